@@ -1,13 +1,17 @@
 #include "forms/controls.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QHash>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <cmath>
 
 namespace vb {
 
@@ -32,6 +36,177 @@ static Qt::Alignment qtAlign(Align a)
     case Align::Left: break;
     }
     return Qt::AlignLeft;
+}
+
+// ---- Caption layout
+
+// A zero-width space after each ideographic blank: the text breaks there, and a run of blanks
+// wraps like the Chinese characters it stands among instead of hanging past the end of the line
+// as Latin blanks do.
+static const QChar breakAfterBlank(0x200B);
+
+static QString breakableBlanks(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QChar(0x3000), QString(QChar(0x3000)) + breakAfterBlank);
+    return shown;
+}
+
+// One em: the line height of the designer's Chinese fonts.
+static int emOf(const QFont &f)
+{
+    return QFontInfo(f).pixelSize();
+}
+
+CaptionLayout::CaptionLayout(const QString &text, const QFont &baseFont, int width, Align align, qreal squeeze)
+    : m_lineHeight(emOf(baseFont))
+{
+    QFont font = baseFont;
+    if (squeeze > 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -squeeze);
+    // Line ends become forced breaks.
+    QString shown = breakableBlanks(text);
+    shown.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    shown.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    m_layout = std::make_unique<QTextLayout>(shown, font);
+    QTextOption option;
+    option.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WordWrap);
+    m_layout->setTextOption(option);
+    // The baseline sits where a Chinese character stands in the middle of the line, as in the
+    // designer's fonts.
+    const QFontMetricsF metrics(font);
+    const QRectF square = metrics.tightBoundingRect(QStringLiteral("国"));
+    const qreal baseline = std::round((m_lineHeight - square.height()) / 2 - square.top());
+    m_layout->beginLayout();
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        line.setLineWidth(width >= 0 ? width : 1e6);
+        const qreal used = line.naturalTextWidth();
+        qreal x = 0;
+        if (width >= 0 && align == Align::Right)
+            x = width - used;
+        else if (width >= 0 && align == Align::Center)
+            x = (width - used) / 2;
+        const qreal foot = m_lines * m_lineHeight + baseline;
+        line.setPosition(QPointF(x, foot - line.ascent()));
+        QString inked = shown.mid(line.textStart(), line.textLength());
+        inked.remove(QChar::LineSeparator);
+        const QRectF ink = metrics.tightBoundingRect(inked);
+        if (!ink.isEmpty())
+            m_ink |= ink.translated(x, foot);
+        ++m_lines;
+    }
+    m_layout->endLayout();
+}
+
+CaptionLayout CaptionLayout::fitted(const QString &text, const QFont &font, const QRect &box, Place place, Align align)
+{
+    CaptionLayout layout(text, font, box.width(), align);
+    const qreal most = emOf(font) / 16.0;
+    for (qreal squeeze = 0.25; !layout.fits(box, place) && squeeze <= most; squeeze += 0.25) {
+        CaptionLayout tighter(text, font, box.width(), align, squeeze);
+        if (tighter.fits(box, place))
+            return tighter;
+    }
+    return layout;
+}
+
+// How far to move ink that runs from `low` to `high` so that it lies within `from` to `to`,
+// where it has room to.
+static int nudge(qreal low, qreal high, int from, int to)
+{
+    if (high - low > to - from)
+        return 0;
+    if (low < from)
+        return int(std::ceil(from - low));
+    if (high > to)
+        return -int(std::ceil(high - to));
+    return 0;
+}
+
+QPoint CaptionLayout::origin(const QRect &box, Place place) const
+{
+    const int height = m_lines * m_lineHeight;
+    QPoint at = box.topLeft();
+    if (place == Place::Middle || height > box.height())
+        at.ry() += (box.height() - height) / 2;
+    // A character that reaches past its line (a quotation mark, a letter of a Latin font) moves
+    // the text into the box where there is room.
+    if (m_ink.isEmpty())
+        return at;
+    at.rx() += nudge(at.x() + m_ink.left(), at.x() + m_ink.right(), box.left(), box.right() + 1);
+    at.ry() += nudge(at.y() + m_ink.top(), at.y() + m_ink.bottom(), box.top(), box.bottom() + 1);
+    return at;
+}
+
+bool CaptionLayout::fits(const QRect &box, Place place) const
+{
+    // The font's ink bounds are rounded out to whole pixels: their outermost pixel may be blank.
+    const QRectF ink = m_ink.translated(origin(box, place));
+    const QRectF room = QRectF(box).adjusted(-1, -1, 1, 1);
+    return m_ink.isEmpty() || room.contains(ink);
+}
+
+void CaptionLayout::draw(QPainter *p, const QRect &box, Place place) const
+{
+    m_layout->draw(p, origin(box, place));
+}
+
+// A caption as shown: "&&" stands for one '&'.
+static QString shownCaption(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    return shown;
+}
+
+static QString misfit(const CaptionLayout &l, const QRect &box, CaptionLayout::Place place)
+{
+    if (l.fits(box, place))
+        return QString();
+    const QSize need = l.inkSize();
+    return QStringLiteral("needs %1x%2 px (%3 line(s) of %4 px), has %5x%6")
+        .arg(need.width()).arg(need.height()).arg(l.lineCount()).arg(l.lineHeight())
+        .arg(box.width()).arg(box.height());
+}
+
+// Room a button keeps between its edge and its caption.
+static constexpr int buttonMargin = 3;
+
+static QRect buttonCaptionRect(const QWidget *b)
+{
+    return b->rect().adjusted(buttonMargin, buttonMargin, -buttonMargin, -buttonMargin);
+}
+
+// The pen of a control's text, greyed while the control is off.
+static QColor textColour(const QWidget *w, QPalette::ColorRole role)
+{
+    return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
+}
+
+QString captionMisfit(const QWidget *control)
+{
+    using Place = CaptionLayout::Place;
+    if (auto *l = qobject_cast<const Label *>(control)) {
+        const QRect box = l->contentsRect();
+        return misfit(CaptionLayout::fitted(l->caption(), l->font(), box, Place::Top), box, Place::Top);
+    }
+    if (auto *o = qobject_cast<const OptionButton *>(control)) {
+        const QRect box = o->captionRect();
+        return misfit(CaptionLayout::fitted(o->caption(), o->font(), box, Place::Middle), box, Place::Middle);
+    }
+    if (auto *b = qobject_cast<const Button *>(control)) {
+        const QRect box = buttonCaptionRect(b);
+        return misfit(CaptionLayout::fitted(b->caption(), b->font(), box, Place::Middle, Align::Center), box,
+                      Place::Middle);
+    }
+    if (auto *f = qobject_cast<const Frame *>(control)) {
+        // The caption stays on one line, clear of the border's right corner.
+        const QRect caption = f->captionRect();
+        const QRect box(caption.topLeft(), QSize(f->width() - 2 * caption.left(), caption.height()));
+        return misfit(CaptionLayout(f->title(), f->font(), -1), box, Place::Top);
+    }
+    return QString();
 }
 
 // ---- Label
@@ -59,34 +234,19 @@ void Label::setForeColor(Colour c)
 void Label::setAlign(Align a)
 {
     m_align = a;
-    placeText();
+    setAlignment(Qt::AlignTop | qtAlign(a));
+    update();
 }
 
-// Text stands at the top, as designed; where the substitute font's line is taller than the
-// label, it is centred instead so that the characters are not cut off.
-void Label::placeText()
+// The text stands at the top and wraps at the width, as designed.
+void Label::paintEvent(QPaintEvent *e)
 {
-    static QHash<QString, int> lineHeights;
-    const QFont &f = font();
-    const QString key = f.families().value(0) + QChar(char16_t(f.pointSizeF() * 4)) + QChar(f.bold() ? u'b' : u'r');
-    auto it = lineHeights.find(key);
-    if (it == lineHeights.end())
-        it = lineHeights.insert(key, fontMetrics().height());
-    const bool tall = *it > height();
-    setAlignment((tall ? Qt::AlignVCenter : Qt::AlignTop) | qtAlign(m_align));
-}
-
-void Label::resizeEvent(QResizeEvent *e)
-{
-    QLabel::resizeEvent(e);
-    placeText();
-}
-
-void Label::changeEvent(QEvent *e)
-{
-    QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange)
-        placeText();
+    QFrame::paintEvent(e);
+    const QRect box = contentsRect();
+    QPainter p(this);
+    p.setClipRect(box);
+    p.setPen(textColour(this, QPalette::WindowText));
+    CaptionLayout::fitted(text(), font(), box, CaptionLayout::Place::Top, m_align).draw(&p, box, CaptionLayout::Place::Top);
 }
 
 void Label::setSingleBorder(bool on)
@@ -127,9 +287,27 @@ void Button::setCaption(const QString &text)
 
 QString Button::caption() const
 {
-    QString shown = text();
-    shown.replace(QLatin1String("&&"), QLatin1String("&"));
-    return shown;
+    return shownCaption(text());
+}
+
+void Button::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QRect box = buttonCaptionRect(this);
+    const auto middle = CaptionLayout::Place::Middle;
+    p.setClipRect(box);
+    p.setPen(textColour(this, QPalette::ButtonText));
+    CaptionLayout::fitted(caption(), font(), box, middle, Align::Center).draw(&p, box, middle);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        p.setClipping(false);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 void Button::setBackColor(Colour c)
@@ -164,6 +342,7 @@ TextArea::TextArea(QWidget *parent) : QTextEdit(parent)
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!m_rendering) {
             m_text = toPlainText();
+            m_text.remove(breakAfterBlank);
             m_text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
         }
     });
@@ -181,10 +360,19 @@ void TextArea::render()
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(qtAlign(m_align));
     document()->setDefaultTextOption(option);
-    QString shown = m_text;
+    QString shown = breakableBlanks(m_text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setPlainText(shown);
     m_rendering = false;
+}
+
+QMimeData *TextArea::createMimeDataFromSelection() const
+{
+    QString copied = textCursor().selection().toPlainText();
+    copied.remove(breakAfterBlank);
+    auto *data = new QMimeData;
+    data->setText(copied);
+    return data;
 }
 
 void TextArea::setLocked(bool on)
@@ -283,9 +471,37 @@ void OptionButton::setCaption(const QString &text)
     setText(shown);
 }
 
+QString OptionButton::caption() const
+{
+    return shownCaption(text());
+}
+
 void OptionButton::setBackColor(Colour c)
 {
     paint(this, c, std::nullopt);
+}
+
+QRect OptionButton::captionRect() const
+{
+    QStyleOptionButton option;
+    option.initFrom(this);
+    const int mark = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this) +
+                     style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    return rect().adjusted(mark, 0, 0, 0);
+}
+
+void OptionButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_RadioButton, option);
+    const QRect box = captionRect();
+    const auto middle = CaptionLayout::Place::Middle;
+    p.setClipRect(box);
+    p.setPen(textColour(this, QPalette::WindowText));
+    CaptionLayout::fitted(caption(), font(), box, middle).draw(&p, box, middle);
 }
 
 // ---- Frame
@@ -300,6 +516,39 @@ void Frame::setBackColor(Colour c)
 void Frame::setCaptionColor(Colour c)
 {
     paint(this, std::nullopt, c);
+}
+
+// The caption starts one character's width in from the left corner, with a blank either side.
+QRect Frame::captionRect() const
+{
+    if (title().isEmpty())
+        return QRect();
+    const int em = emOf(font());
+    const int width = QFontMetrics(font()).horizontalAdvance(title());
+    return QRect(em / 2 + 2, 0, width, em);
+}
+
+int Frame::borderTop() const
+{
+    return emOf(font()) / 2;
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int top = borderTop();
+    // An etched border: a dark line with a light one inside it.
+    const QRect border = rect().adjusted(0, top, -1, -1);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(border.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(border.adjusted(1, 1, 0, 0));
+    const QRect box = captionRect();
+    if (box.isEmpty())
+        return;
+    p.fillRect(box.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
+    p.setPen(textColour(this, QPalette::WindowText));
+    CaptionLayout(title(), font(), -1).draw(&p, box, CaptionLayout::Place::Top);
 }
 
 // ---- Line
