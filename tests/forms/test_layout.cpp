@@ -5,11 +5,13 @@
 // folder to keep a picture of every window checked.
 #include "support/testsupport.h"
 
+#include "exam/windows.h"
 #include "forms/controls.h"
 #include "study/windows.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 
 using namespace vb;
 
@@ -73,9 +75,35 @@ private slots:
                 check(QStringLiteral("Form9"), at);
             }
         };
-        for (const study::Chapter &c : study::chapters()) {
-            for (const QString &s : c.sections) {
+        const auto clickRow = [](QListWidget *list, int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        };
+        for (std::size_t ci = 0; ci < study::chapters().size(); ++ci) {
+            const study::Chapter &c = study::chapters()[ci];
+            for (int si = 0; si < c.sections.size(); ++si) {
+                const QString &s = c.sections[si];
                 const QString variant = c.caption + QLatin1Char('/') + s;
+                // The operation window lists the sets of the section chosen in the chapter
+                // window, and shows the task of each and its hints.
+                Forms::show(QStringLiteral("Form2"));
+                testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(%1)").arg(ci));
+                clickRow(testing::find<QListWidget>(QStringLiteral("Form2"), QStringLiteral("List1")), si);
+                study::OperationWindow::enter(c.caption, s);
+                check(QStringLiteral("Form7"), variant);
+                auto *sets = testing::find<QListWidget>(QStringLiteral("Form7"), QStringLiteral("List1"));
+                for (int r = 0; r < sets->count(); ++r) {
+                    clickRow(sets, r);
+                    const QString at = variant + QLatin1Char(' ') + sets->item(r)->text();
+                    check(QStringLiteral("Form7"), at);
+                    for (int k = 0; k < 5; ++k) {
+                        testing::click(QStringLiteral("Form7"), QStringLiteral("Command1(%1)").arg(k));
+                        check(QStringLiteral("Form30"), at + QStringLiteral(" hint %1").arg(k + 1));
+                    }
+                }
+                study::ApplicationWindow::enter(c.caption, s);
+                check(QStringLiteral("Form8"), variant);
+                testing::resetProgram();
+
                 study::FillInWindow::enter(c.caption, s);
                 check(QStringLiteral("Form5"), variant);
                 if (const auto *fillIns = study::fillIns(c.caption, s))
@@ -93,11 +121,6 @@ private slots:
                     stepThrough(form, QStringLiteral("cmd(1)"), QStringLiteral("Command1"), int(choices->size()), variant);
                     testing::resetProgram();
                 }
-                study::OperationWindow::enter(c.caption, s);
-                check(QStringLiteral("Form7"), variant);
-                study::ApplicationWindow::enter(c.caption, s);
-                check(QStringLiteral("Form8"), variant);
-                testing::resetProgram();
             }
         }
         // The review window shows the chapter of a quiz, its section names and, after the public
@@ -116,6 +139,36 @@ private slots:
                 check(QStringLiteral("Form3"), name + QLatin1Char('-') + chapter);
                 testing::resetProgram();
             }
+        }
+        // The quiz windows show every question of every chapter.
+        for (const char *quiz : {"Form4", "Form48"}) {
+            const QString name = QString::fromLatin1(quiz);
+            Forms::show(name);
+            auto *chapters = testing::find<QComboBox>(name, QStringLiteral("Combo1"));
+            for (int i = 0; i < chapters->count(); ++i) {
+                chapters->setEditText(chapters->itemText(i));
+                for (int q = 1; q <= 40; ++q) {
+                    testing::click(name, QStringLiteral("cmd(1)"));
+                    check(name, chapters->itemText(i) + QStringLiteral(" #%1").arg(q));
+                }
+            }
+            testing::resetProgram();
+        }
+        // Each paper shows its hint and both headings of its card.
+        for (int i = 1; i < 100; ++i) {
+            const QString name = QStringLiteral("Form%1").arg(i);
+            if (!Forms::isDefined(name) || !Forms::get<exam::PaperWindow>(name)) {
+                testing::resetProgram();
+                continue;
+            }
+            Forms::show(name);
+            testing::click(name, QStringLiteral("Command1(0)"));
+            check(name, QStringLiteral("start"));
+            check(QStringLiteral("Form19"), name);
+            for (int q = 1; q <= 36; ++q)
+                testing::click(name, QStringLiteral("Command1(1)"));
+            check(name, QStringLiteral("fill-in"));
+            testing::resetProgram();
         }
         // QtTest cuts long failure messages short, so the whole list goes out as one warning.
         if (!m_misfits.isEmpty())
