@@ -506,7 +506,11 @@ void OptionButton::paintEvent(QPaintEvent *)
 
 // ---- Frame
 
-Frame::Frame(QWidget *parent) : QGroupBox(parent) {}
+// A frame is opaque: without a colour of its own it has the button face, whatever lies behind it.
+Frame::Frame(QWidget *parent) : QGroupBox(parent)
+{
+    setBackColor(0x8000000F);
+}
 
 void Frame::setBackColor(Colour c)
 {

@@ -166,6 +166,7 @@ private slots:
     {
         QWidget window;
         window.resize(300, 200);
+        paint(&window, 0x000000FF, std::nullopt);   // red
         Frame frame(&window);
         frame.setFont(font(QStringLiteral("宋体"), 9));
         frame.setTitle(QStringLiteral("选择题"));
@@ -173,6 +174,9 @@ private slots:
         window.show();
         const QImage picture = frame.grab().toImage();
         const QColor background = picture.pixelColor(150, 2);
+        // Opaque: the button face, not the window's red behind it.
+        QCOMPARE(picture.pixelColor(100, 50), toQColor(0x8000000F));
+        QCOMPARE(background, toQColor(0x8000000F));
         // Half the caption's line down: the border, broken where the caption stands.
         QVERIFY(picture.pixelColor(150, 6) != background);
         QVERIFY(picture.pixelColor(0, 50) != background);
