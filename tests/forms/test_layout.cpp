@@ -1,12 +1,13 @@
-// Every caption of every window fits its control: each window of the program is opened (the
-// exercise windows once for every chapter and section, the review window once for every quiz
-// chapter) and each label, option button, command button and frame caption is laid out in its
-// control's font and width; no control sits on the top line of its frame. Set LAYOUT_SHOTS to a
-// folder to keep a picture of every window checked.
+// Every caption of every window fits its control: each window of the program is opened, and
+// the windows whose captions change are walked through every text they show (each exercise
+// section, question, operation set and hint; each quiz chapter and question and its review; each
+// paper's headings). Every label, option button, command button and frame caption is laid out
+// in its control's font and width, and no control may sit on its frame's top line. Set
+// LAYOUT_SHOTS to a folder to keep a picture of every window checked.
 #include "support/testsupport.h"
 
-#include "exam/windows.h"
 #include "forms/controls.h"
+#include "papers/paper.h"
 #include "study/windows.h"
 
 #include <QComboBox>
@@ -48,12 +49,9 @@ private:
         }
     }
 
-private slots:
-    void initTestCase() { testing::prepareProgram(); }
-
-    void everyCaptionFits()
+    // Every window the program has, as it opens.
+    void openEveryWindow()
     {
-        // Every window the program has, as it opens.
         for (int i = 1; i < 100; ++i) {
             const QString name = QStringLiteral("Form%1").arg(i);
             if (!Forms::isDefined(name))
@@ -62,22 +60,29 @@ private slots:
             check(name);
             testing::resetProgram();
         }
-        // The exercise windows show the chapter and section in their headers; the fill-in and
-        // multiple-choice windows then show each question of the section in turn, and its
-        // commentary.
-        const auto stepThrough = [this](const QString &form, const QString &next, const QString &analyse,
-                                        int count, const QString &variant) {
-            for (int q = 1; q <= count; ++q) {
-                testing::click(form, next);
-                const QString at = variant + QStringLiteral(" #%1").arg(q);
-                check(form, at);
-                testing::click(form, analyse);
-                check(QStringLiteral("Form9"), at);
-            }
-        };
-        const auto clickRow = [](QListWidget *list, int row) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-        };
+    }
+
+    static void clickRow(QListWidget *list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+
+    // Each question of an exercise window in turn, and its commentary.
+    void stepThrough(const QString &form, const QString &next, const QString &analyse, int count,
+                     const QString &variant)
+    {
+        for (int q = 1; q <= count; ++q) {
+            testing::click(form, next);
+            const QString at = variant + QStringLiteral(" #%1").arg(q);
+            check(form, at);
+            testing::click(form, analyse);
+            check(QStringLiteral("Form9"), at);
+        }
+    }
+
+    // The exercise windows show the chapter and section in their headers, for every section.
+    void walkExerciseWindows()
+    {
         for (std::size_t ci = 0; ci < study::chapters().size(); ++ci) {
             const study::Chapter &c = study::chapters()[ci];
             for (int si = 0; si < c.sections.size(); ++si) {
@@ -104,18 +109,18 @@ private slots:
                 check(QStringLiteral("Form8"), variant);
                 testing::resetProgram();
 
+                // The fill-in and multiple-choice windows show every question.
                 study::FillInWindow::enter(c.caption, s);
                 check(QStringLiteral("Form5"), variant);
                 if (const auto *fillIns = study::fillIns(c.caption, s))
                     stepThrough(QStringLiteral("Form5"), QStringLiteral("Command1(1)"), QStringLiteral("Command2"),
                                 int(fillIns->size()), variant);
                 testing::resetProgram();
-                for (const char *group : {"vb", "basics"}) {
-                    const auto *choices = study::exercises(QString::fromLatin1(group), c.caption, s);
+                for (const QString group : {QStringLiteral("vb"), QStringLiteral("basics")}) {
+                    const auto *choices = study::exercises(group, c.caption, s);
                     if (!choices)
                         continue;
-                    const QString form = QString::fromLatin1(group) == QLatin1String("vb") ? QStringLiteral("Form6")
-                                                                                           : QStringLiteral("Form47");
+                    const QString form = group == QLatin1String("vb") ? QStringLiteral("Form6") : QStringLiteral("Form47");
                     study::ChoiceWindow::enterFromExercise(form, c.caption, s, QStringLiteral("第一套"));
                     check(form, variant);
                     stepThrough(form, QStringLiteral("cmd(1)"), QStringLiteral("Command1"), int(choices->size()), variant);
@@ -123,44 +128,46 @@ private slots:
                 }
             }
         }
-        // The review window shows the chapter of a quiz, its section names and, after the public
-        // basics, a note.
-        for (const char *quiz : {"Form4", "Form48"}) {
-            const QString name = QString::fromLatin1(quiz);
-            Forms::show(name);
-            const int count = testing::find<QComboBox>(name, QStringLiteral("Combo1"))->count();
-            testing::resetProgram();
-            for (int i = 0; i < count; ++i) {
-                Forms::show(name);
-                auto *chapters = testing::find<QComboBox>(name, QStringLiteral("Combo1"));
-                chapters->setCurrentIndex(i);
-                const QString chapter = chapters->currentText();
-                testing::click(name, QStringLiteral("Command1"));
-                check(QStringLiteral("Form3"), name + QLatin1Char('-') + chapter);
-                testing::resetProgram();
-            }
-        }
-        // The quiz windows show every question of every chapter.
-        for (const char *quiz : {"Form4", "Form48"}) {
-            const QString name = QString::fromLatin1(quiz);
-            Forms::show(name);
-            auto *chapters = testing::find<QComboBox>(name, QStringLiteral("Combo1"));
-            for (int i = 0; i < chapters->count(); ++i) {
-                chapters->setEditText(chapters->itemText(i));
+    }
+
+    // The quiz windows show every question of every chapter; the review window shows the chapter
+    // of a quiz, its section names and, after the public basics, a note.
+    void walkQuizzes()
+    {
+        for (const QString quiz : {QStringLiteral("Form4"), QStringLiteral("Form48")}) {
+            Forms::show(quiz);
+            auto *chapters = testing::find<QComboBox>(quiz, QStringLiteral("Combo1"));
+            const QStringList names = [chapters] {
+                QStringList l;
+                for (int i = 0; i < chapters->count(); ++i)
+                    l << chapters->itemText(i);
+                return l;
+            }();
+            for (const QString &chapter : names) {
+                chapters->setEditText(chapter);
                 for (int q = 1; q <= 40; ++q) {
-                    testing::click(name, QStringLiteral("cmd(1)"));
-                    check(name, chapters->itemText(i) + QStringLiteral(" #%1").arg(q));
+                    testing::click(quiz, QStringLiteral("cmd(1)"));
+                    check(quiz, chapter + QStringLiteral(" #%1").arg(q));
                 }
             }
             testing::resetProgram();
-        }
-        // Each paper shows its hint and both headings of its card.
-        for (int i = 1; i < 100; ++i) {
-            const QString name = QStringLiteral("Form%1").arg(i);
-            if (!Forms::isDefined(name) || !Forms::get<exam::PaperWindow>(name)) {
+            for (const QString &chapter : names) {
+                Forms::show(quiz);
+                testing::find<QComboBox>(quiz, QStringLiteral("Combo1"))->setEditText(chapter);
+                testing::click(quiz, QStringLiteral("Command1"));
+                check(QStringLiteral("Form3"), quiz + QLatin1Char('-') + chapter);
                 testing::resetProgram();
-                continue;
             }
+        }
+    }
+
+    // Each paper shows its start hint and both headings of its card.
+    void walkPapers()
+    {
+        for (int s = 1; s <= 10; ++s) {
+            if (!papers::hasPaperSet(s))
+                continue;
+            const QString name = papers::formName(s);
             Forms::show(name);
             testing::click(name, QStringLiteral("Command1(0)"));
             check(name, QStringLiteral("start"));
@@ -170,10 +177,23 @@ private slots:
             check(name, QStringLiteral("fill-in"));
             testing::resetProgram();
         }
-        // QtTest cuts long failure messages short, so the whole list goes out as one warning.
+    }
+
+private slots:
+    void initTestCase() { testing::prepareProgram(); }
+
+    void everyCaptionFits()
+    {
+        openEveryWindow();
+        walkExerciseWindows();
+        walkQuizzes();
+        walkPapers();
+        // QtTest cuts long failure messages short, so the whole list also goes out as one warning.
         if (!m_misfits.isEmpty())
             qWarning("%s", qPrintable(QLatin1String("captions that do not fit:\n") + m_misfits.join(QLatin1Char('\n'))));
-        QVERIFY2(m_misfits.isEmpty(), qPrintable(QStringLiteral("%1 captions do not fit: %2").arg(m_misfits.size()).arg(m_misfits.join(QLatin1String("; ")))));
+        QVERIFY2(m_misfits.isEmpty(), qPrintable(QStringLiteral("%1 captions do not fit: %2")
+                                                      .arg(m_misfits.size())
+                                                      .arg(m_misfits.join(QLatin1String("; ")))));
     }
 };
 
