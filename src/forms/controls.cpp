@@ -184,27 +184,48 @@ static QColor textColour(const QWidget *w, QPalette::ColorRole role)
     return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
 }
 
-QString captionMisfit(const QWidget *control)
+namespace {
+// Where a control shows its caption, and how.
+struct CaptionPlace {
+    QString text;
+    QRect box;
+    CaptionLayout::Place place;
+    Align align;
+    CaptionLayout layout(const QFont &font) const { return CaptionLayout::fitted(text, font, box, place, align); }
+};
+} // namespace
+
+static std::optional<CaptionPlace> captionPlace(const QWidget *control)
 {
     using Place = CaptionLayout::Place;
-    if (auto *l = qobject_cast<const Label *>(control)) {
-        const QRect box = l->contentsRect();
-        return misfit(CaptionLayout::fitted(l->caption(), l->font(), box, Place::Top), box, Place::Top);
-    }
-    if (auto *o = qobject_cast<const OptionButton *>(control)) {
-        const QRect box = o->captionRect();
-        return misfit(CaptionLayout::fitted(o->caption(), o->font(), box, Place::Middle), box, Place::Middle);
-    }
-    if (auto *b = qobject_cast<const Button *>(control)) {
-        const QRect box = buttonCaptionRect(b);
-        return misfit(CaptionLayout::fitted(b->caption(), b->font(), box, Place::Middle, Align::Center), box,
-                      Place::Middle);
-    }
+    // A label's text stands at the top; an option button's and a button's in the middle.
+    if (auto *l = qobject_cast<const Label *>(control))
+        return CaptionPlace{l->caption(), l->contentsRect(), Place::Top, l->align()};
+    if (auto *o = qobject_cast<const OptionButton *>(control))
+        return CaptionPlace{o->caption(), o->captionRect(), Place::Middle, Align::Left};
+    if (auto *b = qobject_cast<const Button *>(control))
+        return CaptionPlace{b->caption(), buttonCaptionRect(b), Place::Middle, Align::Center};
+    return std::nullopt;
+}
+
+// Draws a control's caption in its place, clipped to it, in the colour of `role`.
+static void drawCaption(QPainter *p, const QWidget *control, QPalette::ColorRole role)
+{
+    const std::optional<CaptionPlace> c = captionPlace(control);
+    p->setClipRect(c->box);
+    p->setPen(textColour(control, role));
+    c->layout(control->font()).draw(p, c->box, c->place);
+}
+
+QString captionMisfit(const QWidget *control)
+{
+    if (const std::optional<CaptionPlace> c = captionPlace(control))
+        return misfit(c->layout(control->font()), c->box, c->place);
     if (auto *f = qobject_cast<const Frame *>(control)) {
         // The caption stays on one line, clear of the border's right corner.
         const QRect caption = f->captionRect();
         const QRect box(caption.topLeft(), QSize(f->width() - 2 * caption.left(), caption.height()));
-        return misfit(CaptionLayout(f->title(), f->font(), -1), box, Place::Top);
+        return misfit(CaptionLayout(f->title(), f->font(), -1), box, CaptionLayout::Place::Top);
     }
     return QString();
 }
@@ -242,11 +263,8 @@ void Label::setAlign(Align a)
 void Label::paintEvent(QPaintEvent *e)
 {
     QFrame::paintEvent(e);
-    const QRect box = contentsRect();
     QPainter p(this);
-    p.setClipRect(box);
-    p.setPen(textColour(this, QPalette::WindowText));
-    CaptionLayout::fitted(text(), font(), box, CaptionLayout::Place::Top, m_align).draw(&p, box, CaptionLayout::Place::Top);
+    drawCaption(&p, this, QPalette::WindowText);
 }
 
 void Label::setSingleBorder(bool on)
@@ -296,11 +314,7 @@ void Button::paintEvent(QPaintEvent *)
     QStyleOptionButton option;
     initStyleOption(&option);
     p.drawControl(QStyle::CE_PushButtonBevel, option);
-    const QRect box = buttonCaptionRect(this);
-    const auto middle = CaptionLayout::Place::Middle;
-    p.setClipRect(box);
-    p.setPen(textColour(this, QPalette::ButtonText));
-    CaptionLayout::fitted(caption(), font(), box, middle, Align::Center).draw(&p, box, middle);
+    drawCaption(&p, this, QPalette::ButtonText);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -497,11 +511,7 @@ void OptionButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     option.text.clear();
     p.drawControl(QStyle::CE_RadioButton, option);
-    const QRect box = captionRect();
-    const auto middle = CaptionLayout::Place::Middle;
-    p.setClipRect(box);
-    p.setPen(textColour(this, QPalette::WindowText));
-    CaptionLayout::fitted(caption(), font(), box, middle).draw(&p, box, middle);
+    drawCaption(&p, this, QPalette::WindowText);
 }
 
 // ---- Frame
