@@ -156,14 +156,14 @@ private slots:
         QVERIFY(!page.at(2).isEmpty());
         QCOMPARE(task()->button(QStringLiteral("Command2"))->backColor(), Colour(0x80000014));
 
-        task()->menuItem(QStringLiteral("TS"))->trigger();
+        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
         TextArea *hint = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
         QStringList shown = lines(hint->text());
         QCOMPARE(shown.size(), 86);
         QCOMPARE(shown.first(), QString());
         QCOMPARE(shown.at(1), QStringLiteral("(1)答案:"));
         QVERIFY(shown.last().isEmpty());
-        task()->menuItem(QStringLiteral("TS"))->trigger();
+        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
         QCOMPARE(lines(hint->text()), shown);
 
         // A page change closes the hint.
@@ -181,7 +181,7 @@ private slots:
         page = lines(task()->textArea(QStringLiteral("Text1"))->text());
         QCOMPARE(page.size(), 10);
         QCOMPARE(page.mid(3), QStringList(7));
-        task()->menuItem(QStringLiteral("TS"))->trigger();
+        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
         QCOMPARE(find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"))->text(), QStringLiteral("\r\n").repeated(85));
     }
 
@@ -253,11 +253,11 @@ private slots:
         QStringList started;
         setProgramStarter([&started](const QString &p) { started << p; });
         startExam(QStringLiteral("第二套"));
-        task()->menuItem(QStringLiteral("DZYJ"))->trigger();
+        testing::chooseFromMenuBar(task(), QStringLiteral("KSXM"), QStringLiteral("DZYJ"));
         QCOMPARE(started, QStringList{practical::developmentEnvironment});
         QCOMPARE(practical::developmentEnvironment, QStringLiteral("c:\\program files\\microsoft Visual studio\\vb98\\vb6.exe"));
         setProgramStarter(nullptr);
-        task()->menuItem(QStringLiteral("KSGY"))->trigger();
+        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("KSGY"));
         QCOMPARE(Forms::find(QStringLiteral("Form46"))->label(QStringLiteral("Label1"))->caption(),
                  QStringLiteral("本界面为二级VB上机考试模拟界面，目的使你熟悉上机考试环境！"));
         testing::rightPress(task()->textArea(QStringLiteral("Text1"))->viewport());

@@ -20,11 +20,7 @@ QuizWindow *window(const QString &form) { return Forms::get<QuizWindow>(form); }
 // Picks a chapter from the list, as a learner does with the drop-down.
 void pick(const QString &form, const QString &chapter)
 {
-    ComboBox *combo = window(form)->comboBox(QStringLiteral("Combo1"));
-    const int index = combo->findText(chapter);
-    QVERIFY(index >= 0);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    testing::chooseInList(window(form)->comboBox(QStringLiteral("Combo1")), chapter);
 }
 
 void next(const QString &form) { click(form, QStringLiteral("cmd(1)")); }

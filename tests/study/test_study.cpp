@@ -20,14 +20,12 @@ void chooseChapter(int c) { QTest::mouseClick(window()->option(QStringLiteral("O
 void chooseChapterFromOperation(Form *op)
 {
     ComboBox *types = op->comboBox(QStringLiteral("Combo3"));
-    types->setCurrentIndex(types->findText(QStringLiteral("填空题")));
-    emit types->activated(types->currentIndex());
+    testing::chooseInList(types, QStringLiteral("填空题"));
     QVERIFY(Forms::find(QStringLiteral("Form5"))->isVisible());
     QVERIFY(op->isHidden());
     QVERIFY(!Forms::isLoaded(QStringLiteral("Form6")));
     ComboBox *back = Forms::find(QStringLiteral("Form5"))->comboBox(QStringLiteral("Combo3"));
-    back->setCurrentIndex(back->findText(QStringLiteral("操作题")));
-    emit back->activated(back->currentIndex());
+    testing::chooseInList(back, QStringLiteral("操作题"));
     QVERIFY(op->isVisible());
     QCOMPARE(op->listBox(QStringLiteral("List1"))->text(), QStringLiteral("第一套"));
 }
@@ -45,8 +43,7 @@ Form *openApplications(int chapter, int section)
     chooseSection(section);
     click(QStringLiteral("Form2"), QStringLiteral("Command1"));
     ComboBox *types = Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3"));
-    types->setCurrentIndex(types->findText(QStringLiteral("应用题")));
-    emit types->activated(types->currentIndex());
+    testing::chooseInList(types, QStringLiteral("应用题"));
     return Forms::find(QStringLiteral("Form8"));
 }
 
@@ -243,8 +240,7 @@ private slots:
         const QString sectionName = sections()->text();
         click(QStringLiteral("Form2"), QStringLiteral("Command1"));
         ComboBox *types = Forms::find(choice)->comboBox(QStringLiteral("Combo3"));
-        types->setCurrentIndex(types->findText(QStringLiteral("填空题")));
-        emit types->activated(types->currentIndex());
+        testing::chooseInList(types, QStringLiteral("填空题"));
 
         Form *fill = Forms::find(QStringLiteral("Form5"));
         QVERIFY(fill && fill->isVisible());
@@ -279,8 +275,7 @@ private slots:
 
         // Back to the multiple-choice window of the same section.
         types = fill->comboBox(QStringLiteral("Combo3"));
-        types->setCurrentIndex(types->findText(QStringLiteral("选择题")));
-        emit types->activated(types->currentIndex());
+        testing::chooseInList(types, QStringLiteral("选择题"));
         study::ChoiceWindow *back = Forms::get<study::ChoiceWindow>(choice);
         QVERIFY(back->isVisible());
         QVERIFY(fill->isHidden());
@@ -310,8 +305,7 @@ private slots:
         click(QStringLiteral("Form2"), QStringLiteral("Command1"));
         ComboBox *types = Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3"));
         QCOMPARE(types->count(), 3);
-        types->setCurrentIndex(2);
-        emit types->activated(2);
+        testing::chooseInList(types, types->itemText(2));
         Form *op = Forms::find(QStringLiteral("Form7"));
         QVERIFY(op && op->isVisible());
         QVERIFY(Forms::find(QStringLiteral("Form6"))->isHidden());
