@@ -2,13 +2,18 @@
 
 #include "forms/form.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vb {
 
@@ -25,8 +30,9 @@ QString &title()
     return t;
 }
 
-// A message box that stays on the screen whatever the length of its text: a text taller than
-// the screen allows is shown in a scrolling area, whole and unchanged.
+// A message box that stays on the screen whatever its text: a text with a run of characters too
+// long for a line, or too tall for the screen, is shown whole in a box of its own that wraps
+// anywhere and scrolls, and the box is kept inside the screen's free area.
 class Box : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -37,40 +43,77 @@ protected:
         QMessageBox::showEvent(e);
         fitOnScreen();
     }
+    bool event(QEvent *e) override
+    {
+        // Once the text has its own box, the message box keeps the size given to it here
+        // rather than sizing itself again around the hidden label.
+        if (m_ownText && e->type() == QEvent::LayoutRequest)
+            return QDialog::event(e);
+        return QMessageBox::event(e);
+    }
 
 private:
     void fitOnScreen()
     {
         const QRect screen = this->screen()->availableGeometry();
-        // Room is left for the title bar and the window frame.
-        const int limit = screen.height() * 3 / 4;
         auto *grid = qobject_cast<QGridLayout *>(layout());
-        auto *text = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        if (height() > limit && grid && text && !m_scrolling) {
-            m_scrolling = true;
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (grid && label && !m_fitted) {
+            m_fitted = true;
             grid->activate();
-            const int index = grid->indexOf(text);
-            int row = 0, column = 0, rows = 1, columns = 1;
-            grid->getItemPosition(index, &row, &column, &rows, &columns);
-            const int textWidth = text->width();
-            const int visible = std::max(text->fontMetrics().height() * 3, text->height() - (height() - limit));
-            grid->removeWidget(text);
-            auto *area = new QScrollArea(this);
-            area->setObjectName(QStringLiteral("messageScroll"));
-            area->setFrameShape(QFrame::NoFrame);
-            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            area->setWidgetResizable(true);
-            area->setWidget(text);
-            const int bar = area->verticalScrollBar()->sizeHint().width();
-            area->setFixedSize(textWidth + bar, visible);
-            grid->addWidget(area, row, column, rows, columns);
-            setFixedSize(width() + bar, limit);
+            const int frameWidth = frameGeometry().width() - width();
+            const int frameHeight = frameGeometry().height() - height();
+            const int besideText = width() - label->width();
+            const int aboveAndBelow = height() - label->height();
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            const int widest = std::min(label->width(), screen.width() - frameWidth - besideText);
+            const int tallest = screen.height() - frameHeight - aboveAndBelow;
+
+            QTextDocument measure;
+            measure.setDefaultFont(label->font());
+            measure.setPlainText(label->text());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            measure.setDefaultTextOption(option);
+            measure.setTextWidth(widest);
+            const bool wordTooLong = measure.idealWidth() > widest + 1;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            measure.setDefaultTextOption(option);
+            measure.setTextWidth(widest - bar);
+            const int needed = int(std::ceil(measure.size().height()));
+
+            if (wordTooLong || label->height() > tallest || label->width() > widest) {
+                auto *text = new QTextEdit(this);
+                text->setObjectName(QStringLiteral("messageText"));
+                text->setReadOnly(true);
+                text->setFrameShape(QFrame::NoFrame);
+                text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                text->setVerticalScrollBarPolicy(needed > tallest ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                text->setFont(label->font());
+                QPalette pal = text->palette();
+                pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+                text->setPalette(pal);
+                text->setPlainText(label->text());
+                text->setFixedSize(widest, std::min(needed, tallest));
+                const int index = grid->indexOf(label);
+                int row = 0, column = 0, rows = 1, columns = 1;
+                grid->getItemPosition(index, &row, &column, &rows, &columns);
+                grid->removeWidget(label);
+                label->hide();
+                grid->addWidget(text, row, column, rows, columns);
+                setFixedSize(besideText + widest, aboveAndBelow + text->height());
+                m_ownText = true;
+            }
         }
-        if (frameGeometry().bottom() > screen.bottom() || frameGeometry().top() < screen.top())
-            move(x(), screen.top() + std::max(0, (screen.height() - frameGeometry().height()) / 2));
+        const QRect frame = frameGeometry();
+        const int left = std::clamp(frame.left(), screen.left(), std::max(screen.left(), screen.right() - frame.width() + 1));
+        const int top = std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() - frame.height() + 1));
+        if (left != frame.left() || top != frame.top())
+            move(left, top);
     }
-    bool m_scrolling = false;
+    bool m_fitted = false;
+    bool m_ownText = false;
 };
 
 QMessageBox::Icon iconOf(MsgIcon icon)

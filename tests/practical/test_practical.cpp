@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
+#include <QMenuBar>
 
 using namespace vb;
 using practical::TaskWindow;
@@ -305,6 +307,171 @@ private slots:
         click(QStringLiteral("Form15"), QStringLiteral("Command1"));
         QCOMPARE(Forms::find(QStringLiteral("Form49"))->label(QStringLiteral("Label5"))->caption(), QStringLiteral("89"));
         answerBoxes({MsgAnswer::Ok});
+        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        testing::settle();
+        QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
+        QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+    }
+
+    // Real boxes, answered with the mouse: Chinese buttons, the program's title on a box without
+    // a caption of its own, and the default button the login asks for.
+    void loginBoxesAreRealChineseBoxes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("defaultButton");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("next");
+        const QString program = programTitle();
+        QTest::newRow("empty") << "" << "确定" << QStringList{"确定"} << "确定" << program << "Form14";
+        QTest::newRow("wrong, stay") << "12" << "否" << QStringList{"是", "否"} << "否" << program << "Form14";
+        QTest::newRow("wrong, leave") << "12" << "是" << QStringList{"是", "否"} << "否" << program << "Form10";
+        QTest::newRow("right, yes") << "530846125836" << "是" << QStringList{"是", "否"} << "是" << "全国计算机等级考试" << "Form15";
+    }
+    void loginBoxesAreRealChineseBoxes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, defaultButton);
+        QFETCH(QString, title);
+        QFETCH(QString, next);
+        setMessageBoxResponder(nullptr);
+        openChooser(QStringLiteral("第一套"));
+        click(QStringLiteral("Form12"), QStringLiteral("Command2"));
+        typeTicket(typed);
+        testing::SeenBox seen;
+        testing::answerNextBox(answer, &seen);
+        click(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        testing::settle();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.buttons, buttons);
+        QCOMPARE(seen.defaultButton, defaultButton);
+        QCOMPARE(seen.title, title);
+        QVERIFY(!seen.title.isEmpty() && seen.title != QCoreApplication::applicationName());
+        QVERIFY(Forms::find(next) && Forms::find(next)->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A screen reader's press reaches the window under its modal box: "返回" unloads the login
+    // window while its own box waits. The box closes, the handler ends safely, the chooser shows.
+    void loginUnloadedUnderItsOwnBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("wrong") << "12";
+        QTest::newRow("confirmation") << "530846125836";
+    }
+    void loginUnloadedUnderItsOwnBox()
+    {
+        QFETCH(QString, typed);
+        setMessageBoxResponder(nullptr);
+        openChooser(QStringLiteral("第一套"));
+        click(QStringLiteral("Form12"), QStringLiteral("Command2"));
+        typeTicket(typed);
+        QPointer<Form> login = Forms::find(QStringLiteral("Form14"));
+        testing::SeenBox seen;
+        testing::answerNextBox(QString(), &seen, [] { testing::accessiblePress(find(QStringLiteral("Form14"), QStringLiteral("Command2"))); });
+        click(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        QVERIFY(seen.shown);
+        QVERIFY(!QApplication::activeModalWidget());
+        testing::settle();
+        QVERIFY(!login);
+        QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
+        QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+    }
+
+    // A ticket of 10,000 characters: the box shows it whole and keeps itself and its buttons on
+    // the screen.
+    void longTicketBoxStaysOnTheScreen()
+    {
+        setMessageBoxResponder(nullptr);
+        openChooser(QStringLiteral("第一套"));
+        click(QStringLiteral("Form12"), QStringLiteral("Command2"));
+        // Typed in one go: pasted.
+        const QString typed = QStringLiteral("1234567890").repeated(1000);
+        TextBox *ticket = find<TextBox>(QStringLiteral("Form14"), QStringLiteral("Text1"));
+        ticket->setFocus();
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(ticket, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ticket->text(), typed);
+        testing::SeenBox seen;
+        testing::answerNextBox(QStringLiteral("否"), &seen);
+        click(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？"));
+        QVERIFY2(seen.screen.contains(seen.frame), qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(seen.frame.width()).arg(seen.frame.height()).arg(seen.frame.x()).arg(seen.frame.y())));
+        QVERIFY(Forms::find(QStringLiteral("Form14"))->isVisible());
+    }
+
+    // The task window's menu bar stands at its height above the designed client area, and its
+    // menus work with the mouse and with the keyboard.
+    void taskMenuBarCanBeSeenAndUsed()
+    {
+        startExam(QStringLiteral("第一套"));
+        auto *bar = task()->findChild<QMenuBar *>();
+        QVERIFY(bar && bar->isVisible());
+        QVERIFY(bar->height() >= bar->fontMetrics().height());
+        QWidget *page = task()->textArea(QStringLiteral("Text1"));
+        QCOMPARE(page->mapTo(task(), QPoint(0, 0)).y(), bar->height() + page->y());
+        QCOMPARE(task()->height(), bar->height() + twips(6030));
+        QVERIFY(bar->actionGeometry(task()->menu(QStringLiteral("HELP"))->menuAction()).width() > 0);
+
+        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
+        QVERIFY(Forms::find(QStringLiteral("Form51"))->isVisible());
+        Forms::unload(QStringLiteral("Form51"));
+
+        // Alt+H drops the help menu; Down to "提示", Enter.
+        task()->activateWindow();
+        QTest::keyClick(task(), Qt::Key_H, Qt::AltModifier);
+        QMenu *help = task()->menu(QStringLiteral("HELP"));
+        QTRY_VERIFY(help->isVisible());
+        QTest::keyClick(help, Qt::Key_Down);
+        if (help->activeAction() != task()->menuItem(QStringLiteral("TS")))
+            QTest::keyClick(help, Qt::Key_Down);
+        QCOMPARE(help->activeAction(), task()->menuItem(QStringLiteral("TS")));
+        QTest::keyClick(help, Qt::Key_Return);
+        QTRY_VERIFY(Forms::isLoaded(QStringLiteral("Form51")) && Forms::find(QStringLiteral("Form51"))->isVisible());
+    }
+
+    // The page on show is marked by a colour that differs from the other pages' buttons.
+    void pageOnShowIsMarkedVisibly()
+    {
+        startExam(QStringLiteral("第一套"));
+        click(QStringLiteral("Form16"), QStringLiteral("Command2"));
+        const QColor onShow = task()->button(QStringLiteral("Command2"))->palette().color(QPalette::Button);
+        for (const char *other : {"Command1", "Command3"})
+            QVERIFY(task()->button(QLatin1String(other))->palette().color(QPalette::Button) != onShow);
+        QVERIFY(!Forms::find(QStringLiteral("Form49"))->inTaskbar());
+    }
+
+    // The hand-in box for real: Cancel goes on with the exam, OK ends it; the exam bar unloaded
+    // under its box ends safely.
+    void handInBoxForReal()
+    {
+        setMessageBoxResponder(nullptr);
+        startExam(QStringLiteral("第一套"));
+        setMessageBoxResponder(nullptr);
+        testing::SeenBox seen;
+        testing::answerNextBox(QStringLiteral("取消"), &seen);
+        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        QCOMPARE(seen.buttons, (QStringList{QStringLiteral("确定"), QStringLiteral("取消")}));
+        QCOMPARE(seen.title, QStringLiteral("全国计算机等级考试_信息提示"));
+        QVERIFY(Forms::find(QStringLiteral("Form49"))->isVisible());
+        QVERIFY(Forms::find(QStringLiteral("Form49"))->timer(QStringLiteral("Timer2"))->isEnabled());
+
+        QPointer<Form> bar = Forms::find(QStringLiteral("Form49"));
+        testing::answerNextBox(QString(), nullptr, [] { Forms::unload(QStringLiteral("Form49")); });
+        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(bar && !bar->timer(QStringLiteral("Timer2"))->isEnabled());
+        testing::settle();
+        QVERIFY(!bar);
+
+        startExam(QStringLiteral("第一套"));
+        setMessageBoxResponder(nullptr);
+        testing::answerNextBox(QStringLiteral("确定"));
         click(QStringLiteral("Form49"), QStringLiteral("Label6"));
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));

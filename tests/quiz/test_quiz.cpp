@@ -144,6 +144,30 @@ private slots:
         QCOMPARE(window(f)->textArea(QStringLiteral("Text1"))->text(), bank.questions.back().lines.join(QStringLiteral("\r\n")));
     }
 
+    // A chapter name typed into the list starts nothing, whatever moves the focus or presses
+    // Enter: the questions and the card stay; only a choice in the list starts a chapter.
+    void typedChapterNamesStartNothing()
+    {
+        const QString f = QStringLiteral("Form4");
+        const quiz::Bank &bank = quiz::banks(QStringLiteral("vb")).front();
+        pick(f, bank.chapter);
+        answerAll(f, QStringLiteral("ABC"));
+        ComboBox *combo = window(f)->comboBox(QStringLiteral("Combo1"));
+        for (const QString &typed : {QStringLiteral("菜单程序设计"), QStringLiteral("软件工程基础")}) {
+            combo->setFocus();
+            combo->lineEdit()->selectAll();
+            testing::typeText(combo, typed);
+            QTest::keyClick(combo, Qt::Key_Return);
+            next(f);
+            QVERIFY(window(f)->isVisible());
+            QVERIFY(!Forms::isLoaded(QStringLiteral("Form48")) || Forms::find(QStringLiteral("Form48"))->isHidden());
+            QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
+            QCOMPARE(window(f)->answerLabel(3)->caption(), QStringLiteral("C"));
+            previous(f);
+        }
+        QCOMPARE(window(f)->quizQuestion(), std::int16_t(3));
+    }
+
     void noChapterAsksForOne()
     {
         const QString f = QStringLiteral("Form4");

@@ -114,6 +114,8 @@ void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> w
             seen->frame = box->frameGeometry();
             seen->screen = box->screen()->availableGeometry();
         }
+        if (qEnvironmentVariableIsSet("VBTRAINER_GRAB"))
+            box->grab().save(QString::fromLocal8Bit(qgetenv("VBTRAINER_GRAB")));
         if (whileOpen)
             whileOpen();
         if (!guard || !guard->isVisible() || answer.isEmpty())
