@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTemporaryDir>
 
 using namespace vb;
 using practical::TaskWindow;
@@ -254,8 +255,10 @@ private slots:
         setProgramStarter([&started](const QString &p) { started << p; });
         startExam(QStringLiteral("第二套"));
         task()->menuItem(QStringLiteral("DZYJ"))->trigger();
-        QCOMPARE(started, QStringList{practical::developmentEnvironment});
+        // The environment's fixed path is a Windows one: here nothing starts, and the exam goes on.
         QCOMPARE(practical::developmentEnvironment, QStringLiteral("c:\\program files\\microsoft Visual studio\\vb98\\vb6.exe"));
+        QCOMPARE(started, QStringList());
+        QVERIFY(task()->isVisible() && Forms::find(QStringLiteral("Form49"))->isVisible());
         setProgramStarter(nullptr);
         task()->menuItem(QStringLiteral("KSGY"))->trigger();
         QCOMPARE(Forms::find(QStringLiteral("Form46"))->label(QStringLiteral("Label1"))->caption(),
@@ -263,6 +266,27 @@ private slots:
         testing::rightPress(task()->textArea(QStringLiteral("Text1"))->viewport());
         QVERIFY(task()->menu(QStringLiteral("popmenu"))->isVisible());
         task()->menu(QStringLiteral("popmenu"))->hide();
+    }
+
+    void onlyAnExecutableByItsFullPathStarts()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString program = dir.filePath(QStringLiteral("vb6"));
+        const QString plain = dir.filePath(QStringLiteral("notes.txt"));
+        for (const QString &path : {program, plain}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n");
+        }
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+        QStringList started;
+        setProgramStarter([&started](const QString &p) { started << p; });
+        for (const QString &path : {program, plain, dir.path(), QStringLiteral("sh"), QStringLiteral("bin/sh"),
+                                    dir.filePath(QStringLiteral("missing")), QString()})
+            startProgram(path);
+        setProgramStarter(nullptr);
+        QCOMPARE(started, QStringList{program});
     }
 
     void examBarCountsDownAndEndsTheExam()
