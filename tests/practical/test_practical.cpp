@@ -324,6 +324,7 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form16")));
         QVERIFY(Forms::find(QStringLiteral("Form15"))->isVisible());
+        QCOMPARE(find<Label>(QStringLiteral("Form15"), QStringLiteral("Label9"))->caption(), QStringLiteral("注意："));
 
         // A new start begins the clock again; hand-in with OK returns to the chooser.
         click(QStringLiteral("Form15"), QStringLiteral("Command1"));
