@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 using namespace vb;
 using practical::TaskWindow;
@@ -256,8 +257,10 @@ private slots:
         setProgramStarter([&started](const QString &p) { started << p; });
         startExam(QStringLiteral("第二套"));
         testing::chooseFromMenuBar(task(), QStringLiteral("KSXM"), QStringLiteral("DZYJ"));
-        QCOMPARE(started, QStringList{practical::developmentEnvironment});
+        // The environment's fixed path is a Windows one: here nothing starts, and the exam goes on.
         QCOMPARE(practical::developmentEnvironment, QStringLiteral("c:\\program files\\microsoft Visual studio\\vb98\\vb6.exe"));
+        QCOMPARE(started, QStringList());
+        QVERIFY(task()->isVisible() && Forms::find(QStringLiteral("Form49"))->isVisible());
         setProgramStarter(nullptr);
         testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("KSGY"));
         QCOMPARE(Forms::find(QStringLiteral("Form46"))->label(QStringLiteral("Label1"))->caption(),
@@ -265,6 +268,27 @@ private slots:
         testing::rightPress(task()->textArea(QStringLiteral("Text1"))->viewport());
         QVERIFY(task()->menu(QStringLiteral("popmenu"))->isVisible());
         task()->menu(QStringLiteral("popmenu"))->hide();
+    }
+
+    void onlyAnExecutableByItsFullPathStarts()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString program = dir.filePath(QStringLiteral("vb6"));
+        const QString plain = dir.filePath(QStringLiteral("notes.txt"));
+        for (const QString &path : {program, plain}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n");
+        }
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+        QStringList started;
+        setProgramStarter([&started](const QString &p) { started << p; });
+        for (const QString &path : {program, plain, dir.path(), QStringLiteral("sh"), QStringLiteral("bin/sh"),
+                                    dir.filePath(QStringLiteral("missing")), QString()})
+            startProgram(path);
+        setProgramStarter(nullptr);
+        QCOMPARE(started, QStringList{program});
     }
 
     void examBarCountsDownAndEndsTheExam()
@@ -302,6 +326,7 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form16")));
         QVERIFY(Forms::find(QStringLiteral("Form15"))->isVisible());
+        QCOMPARE(find<Label>(QStringLiteral("Form15"), QStringLiteral("Label9"))->caption(), QStringLiteral("注意："));
 
         // A new start begins the clock again; hand-in with OK returns to the chooser.
         click(QStringLiteral("Form15"), QStringLiteral("Command1"));
@@ -476,6 +501,68 @@ private slots:
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+    }
+
+    // The clock neither stops nor starts over while the hand-in question waits; a time-up in that
+    // while comes after the answer, and only when the answer keeps the exam going.
+    void examBarClockRunsOnWhileTheHandInWaits_data()
+    {
+        QTest::addColumn<int>("minuteTicks");      // minute ticks while the question waits
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("minutesAfter");
+        QTest::addColumn<QStringList>("boxes");     // the texts of every box, in order
+        QTest::addColumn<QString>("onShow");         // the window on show at the end
+        const QString handIn = QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！");
+        QTest::newRow("cancel") << 1 << int(MsgAnswer::Cancel) << "87" << QStringList{handIn} << "Form49";
+        QTest::newRow("time up, cancel") << 89 << int(MsgAnswer::Cancel) << "0"
+                                         << QStringList{handIn, QStringLiteral("时间已到，考试结束！")} << "Form15";
+        QTest::newRow("time up, hand in") << 89 << int(MsgAnswer::Ok) << "0" << QStringList{handIn} << "Form10";
+    }
+    void examBarClockRunsOnWhileTheHandInWaits()
+    {
+        QFETCH(int, minuteTicks);
+        QFETCH(int, answer);
+        QFETCH(QString, minutesAfter);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, onShow);
+        startExam(QStringLiteral("第一套"));
+        Form *bar = Forms::find(QStringLiteral("Form49"));
+        Timer *minutes = bar->timer(QStringLiteral("Timer1"));
+        Timer *seconds = bar->timer(QStringLiteral("Timer2"));
+        for (int i = 0; i < 55; ++i)
+            seconds->tick();
+        if (minuteTicks < 89)
+            minutes->tick();
+        QStringList shown;
+        QString minutesWhileWaiting;
+        setMessageBoxResponder([&](const MsgRequest &r) {
+            shown << r.text;
+            if (shown.size() > 1)
+                return MsgAnswer::Ok;
+            for (int i = 0; i < 10; ++i)
+                seconds->tick();
+            for (int i = 0; i < minuteTicks; ++i)
+                minutes->tick();
+            minutesWhileWaiting = bar->label(QStringLiteral("Label5"))->caption();
+            return MsgAnswer(answer);
+        });
+        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        testing::settle();
+        QCOMPARE(minutesWhileWaiting, minutesAfter);
+        QCOMPARE(shown, boxes);
+        QVERIFY(Forms::find(onShow) && Forms::find(onShow)->isVisible());
+        if (onShow != QLatin1String("Form49")) {
+            QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
+            return;
+        }
+        // The ticks that came while the box was open counted; the clock goes on from there.
+        QCOMPARE(bar->label(QStringLiteral("Label3"))->caption(), QStringLiteral("55"));
+        QCOMPARE(bar->label(QStringLiteral("Label5"))->caption(), QStringLiteral("87"));
+        QVERIFY(minutes->isEnabled() && seconds->isEnabled());
+        seconds->tick();
+        minutes->tick();
+        QCOMPARE(bar->label(QStringLiteral("Label3"))->caption(), QStringLiteral("54"));
+        QCOMPARE(bar->label(QStringLiteral("Label5"))->caption(), QStringLiteral("86"));
     }
 };
 

@@ -337,6 +337,32 @@ private slots:
         }
     }
 
+    void reviewOfATypedNameShowsItsOneRow()
+    {
+        // The chapter box also takes typed text; "评析" hands it over unchanged.
+        ComboBox *combo = window(QStringLiteral("Form4"))->comboBox(QStringLiteral("Combo1"));
+        combo->setFocus();
+        testing::typeText(combo, QStringLiteral("数据与数据运算"));
+        click(QStringLiteral("Form4"), QStringLiteral("Command1"));
+        QCOMPARE(reviewCaption(QStringLiteral("Label2")), QStringLiteral("数据与数据运算"));
+        TextArea *box = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
+        const QString before = box->text();
+        for (int k = 1; k <= 25; ++k) {
+            if (k == 16)
+                continue;
+            click(QStringLiteral("Form3"), ReviewWindow::numberLabel(k));
+            QCOMPARE(box->text(), before);
+        }
+        click(QStringLiteral("Form3"), ReviewWindow::numberLabel(16));
+        QCOMPARE(box->text(), QStringLiteral("16.下列运算符中，（）都属于关系运算符\r\n"
+                                             "(A) >  <  =  >=  <=  $  <>  +  ==\r\n"
+                                             "(B) >  <  =  >=   -  $  <>  #  ==\r\n"
+                                             "(C) +  -  *   /   %  <   >  #  ==\r\n"
+                                             "(D)>  <  =  >=  <=  $  <>  #  ==\r\n"
+                                             "正确答案：D"));
+        QCOMPARE(box->align(), Align::Left);
+    }
+
     void reviewBoxOffersOnlyTheReadOnlyMenu()
     {
         pick(QStringLiteral("Form4"), quiz::banks(QStringLiteral("vb")).front().chapter);
