@@ -1,6 +1,7 @@
 #include "forms/controls.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -453,12 +454,47 @@ void TextArea::mousePressEvent(QMouseEvent *e)
 
 // ---- ComboBox
 
+namespace {
+// The text box of a combo box. Qt's combo box selects and activates an item whose text matches
+// what was typed when editing finishes (Enter or the focus leaving); the box keeps that signal
+// to itself, so that only a choice in the list activates an item.
+class ComboEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusOutEvent(QFocusEvent *e) override
+    {
+        const QSignalBlocker quiet(this);
+        QLineEdit::focusOutEvent(e);
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            const QSignalBlocker quiet(this);
+            QLineEdit::keyPressEvent(e);
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+};
+} // namespace
+
 ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
+    setLineEdit(new ComboEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
+}
+
+void ComboBox::setText(const QString &text)
+{
+    const int item = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item != currentIndex())
+        setCurrentIndex(item);
+    setEditText(text);
 }
 
 // ---- ListBox
@@ -598,11 +634,17 @@ void Timer::setInterval(int ms)
 
 void Timer::setEnabled(bool on)
 {
-    m_enabled = on;
-    if (on && s_realTime && m_timer.interval() > 0)
+    m_enabled = on && !m_retired;
+    if (m_enabled && s_realTime && m_timer.interval() > 0)
         m_timer.start();
     else
         m_timer.stop();
+}
+
+void Timer::retire()
+{
+    m_retired = true;
+    setEnabled(false);
 }
 
 void Timer::tick()

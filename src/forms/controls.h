@@ -153,13 +153,16 @@ private:
     bool m_rendering = false;
 };
 
-// An editable drop-down list: the learner may pick an item or type any text.
+// An editable drop-down list: the learner may pick an item or type any text. activated() (the
+// designer's Click) comes only from a choice in the list, by mouse, wheel or arrow keys; typed
+// text never makes a choice, neither with Enter nor when the focus moves on.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget *parent = nullptr);
     QString text() const { return currentText(); }
-    void setText(const QString &text) { setEditText(text); }
+    // Shows the text and selects the item that reads exactly so, or none; runs no Click.
+    void setText(const QString &text);
 };
 
 // A list box with one selected item at most; text() is the selected item's text.
@@ -229,6 +232,8 @@ public:
     bool isEnabled() const { return m_enabled; }
     // Runs the handler once, as the timer would; a switched-off timer does nothing.
     void tick();
+    // Stops the timer for good: its window has been unloaded.
+    void retire();
     void onTick(std::function<void()> handler) { m_handler = std::move(handler); }
     // With real time off (tests), enabled timers never fire on their own.
     static void setRealTime(bool on) { s_realTime = on; }
@@ -236,6 +241,7 @@ private:
     QTimer m_timer;
     std::function<void()> m_handler;
     bool m_enabled = false;
+    bool m_retired = false;
     static inline bool s_realTime = true;
 };
 

@@ -6,8 +6,15 @@
 #include "forms/registry.h"
 #include "forms/vb.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTimer>
+
+#include <memory>
 #include <QJsonArray>
 #include <QMenu>
 
@@ -269,6 +276,40 @@ private slots:
             ++files;
         }
         QVERIFY(files >= 13);
+    }
+
+    // Qt's own menus speak Chinese: the edit menu of a text box.
+    void standardEditMenuIsChinese()
+    {
+        TextBox box;
+        box.setText(QStringLiteral("abc"));
+        std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        QStringList items;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                items << a->text().section(QLatin1Char('('), 0, 0).remove(QLatin1Char('&'));
+        QVERIFY2(items.contains(QStringLiteral("复制")) && items.contains(QStringLiteral("粘贴")), qPrintable(items.join(u' ')));
+    }
+
+    // Marks in the designer's system colours stay apart: the raised page button and the others.
+    void systemColoursAreTheClassicScheme()
+    {
+        QVERIFY(toQColor(0x80000013) != toQColor(0x80000014));
+        QCOMPARE(toQColor(0x8000000F), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(toQColor(0x80000005), QApplication::palette().color(QPalette::Base));
+        QCOMPARE(toQColor(0x80000018), QColor(0xFF, 0xFF, 0xE1));
+    }
+
+    // Bold 宋体 is drawn in a real bold serif face where one is installed.
+    void boldSongtiUsesARealBoldFace()
+    {
+        if (!QFontDatabase::styles(QStringLiteral("Noto Serif CJK SC")).contains(QStringLiteral("Bold")))
+            QSKIP("no bold CJK serif face on this machine");
+        const QFontInfo bold(vb::font(QStringLiteral("宋体"), 12, true));
+        QCOMPARE(bold.family(), QStringLiteral("Noto Serif CJK SC"));
+        QCOMPARE(bold.styleName(), QStringLiteral("Bold"));
+        const QFontInfo regular(vb::font(QStringLiteral("宋体"), 12));
+        QVERIFY(regular.family() != QStringLiteral("Noto Serif CJK SC") || !regular.bold());
     }
 };
 
