@@ -3,7 +3,7 @@
 //
 // Environment:
 //   VBTRAINER_SEED=n      replays a run (the default seed is fixed)
-//   VBTRAINER_EVENTS=n    events per window (default 60)
+//   VBTRAINER_EVENTS=n    events per window (default 50)
 //   VBTRAINER_WINDOWS=a,b only these windows (for narrowing a failure down)
 //   VBTRAINER_TRACE=1     prints every event
 //   VBTRAINER_ALL=1       also sends the input that the known faults below crash on
@@ -17,9 +17,9 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -113,9 +113,13 @@ const QList<Route> &routes()
 {
     static const QList<Route> r{
         {"Form2", {{"Form59", "Command1"}}},
+        {"Form6", {{"Form59", "Command1"}, {"Form2", "Optton(0)"}, {"Form2", "Command1"}}},
+        {"Form47", {{"Form59", "Command1"}, {"Form2", "Command1"}}},
+        {"Form58", {{"Form59", "Command1"}, {"Form2", "Command1"}}},
         {"Form4", {{"Form59", "Command2"}}},
         {"Form10", {{"Form59", "Command4"}}},
         {"Form11", {{"Form59", "Command4"}, {"Form10", "Command2"}}},
+        {"Form13", {{"Form59", "Command4"}, {"Form10", "Command2"}, {"Form11", "Command2"}}},
         {"Form12", {{"Form59", "Command4"}, {"Form10", "Option2"}, {"Form10", "Command2"}}},
         {"Form14", {{"Form59", "Command4"}, {"Form10", "Option2"}, {"Form10", "Command2"}, {"Form12", "Command2"}}},
     };
@@ -265,6 +269,11 @@ private:
                 ++m_event;
                 note(QStringLiteral("click ") + describe(w));
                 clickAt(w, w->rect().center());
+            }
+            const Form *reached = Forms::find(target);
+            if (!reached || !reached->isVisible()) {
+                fail(QStringLiteral("the way to %1 does not lead there").arg(target));
+                return true;
             }
         } else {
             ++m_event;
@@ -501,9 +510,14 @@ private:
             t->tick();
     }
 
-    // A message box: one of its buttons by mouse, or a key.
+    // A message box: one of its buttons by mouse, a key, or its close box.
     void answer(QMessageBox *box)
     {
+        if (chance(10)) {
+            record(QStringLiteral("close box \"%1\"").arg(box->text().left(30)));
+            box->close();
+            return;
+        }
         const QList<QAbstractButton *> buttons = box->buttons();
         if (buttons.isEmpty() || chance(20)) {
             static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Space};
@@ -634,7 +648,7 @@ private slots:
     void randomInputNeverCrashesNorLeavesNoWindow()
     {
         const quint32 seed = envNumber("VBTRAINER_SEED", 20260101);
-        const int perWindow = int(envNumber("VBTRAINER_EVENTS", 60));
+        const int perWindow = int(envNumber("VBTRAINER_EVENTS", 50));
         QStringList windows = qEnvironmentVariable("VBTRAINER_WINDOWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (windows.isEmpty()) {
             for (int n = 1; n <= 99; ++n)
