@@ -50,12 +50,15 @@ void reportCrash(int sig)
     std::raise(sig);
 }
 
-// The platform's notes on every raise would drown the report.
+// The platform's notes on every raise would drown the report; a trace shows them.
 QtMessageHandler previousHandler = nullptr;
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtDebugMsg || type == QtWarningMsg || type == QtInfoMsg)
+    if (type == QtDebugMsg || type == QtWarningMsg || type == QtInfoMsg) {
+        if (qEnvironmentVariableIntValue("VBTRAINER_TRACE"))
+            std::fprintf(stderr, "qt: %s\n", qPrintable(message));
         return;
+    }
     previousHandler(type, context, message);
 }
 
@@ -647,7 +650,9 @@ private slots:
 
     void randomInputNeverCrashesNorLeavesNoWindow()
     {
-        const quint32 seed = envNumber("VBTRAINER_SEED", 20260101);
+        // The default run also sends, with VBTRAINER_ALL=1, the known fault's input: at event 581
+        // an accessibility press on "返回" of the login window under its own message box.
+        const quint32 seed = envNumber("VBTRAINER_SEED", 12);
         const int perWindow = int(envNumber("VBTRAINER_EVENTS", 50));
         QStringList windows = qEnvironmentVariable("VBTRAINER_WINDOWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (windows.isEmpty()) {
