@@ -387,6 +387,12 @@ private:
         QWindow *window = QGuiApplication::focusWindow();
         if (!window)
             return;
+        // Now and then the learner empties the box instead.
+        if (chance(15)) {
+            key(Qt::Key_A, Qt::ControlModifier);
+            key(Qt::Key_Delete);
+            return;
+        }
         const QString text = randomText();
         record(QStringLiteral("type %1 chars into ").arg(text.size()) + describe(QApplication::focusWidget()));
         // Short texts key by key; long ones at once, as an input method or a paste delivers them.
@@ -650,9 +656,10 @@ private slots:
 
     void randomInputNeverCrashesNorLeavesNoWindow()
     {
-        // The default run also sends, with VBTRAINER_ALL=1, the known fault's input: at event 581
-        // an accessibility press on "返回" of the login window under its own message box.
-        const quint32 seed = envNumber("VBTRAINER_SEED", 12);
+        // The default run opens the login window's, the chapter window's and the exam bar's boxes;
+        // with VBTRAINER_ALL=1 it also sends the known fault's input: at event 398 an
+        // accessibility press on "返回" of the login window under its own message box.
+        const quint32 seed = envNumber("VBTRAINER_SEED", 9);
         const int perWindow = int(envNumber("VBTRAINER_EVENTS", 50));
         QStringList windows = qEnvironmentVariable("VBTRAINER_WINDOWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (windows.isEmpty()) {
