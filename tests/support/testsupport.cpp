@@ -26,11 +26,17 @@ QList<QUrl> &openedAddresses()
     return list;
 }
 
-void prepareProgram()
+void prepareProgramWithRealBoxes()
 {
     app::prepare();
     vb::Timer::setRealTime(false);
     vb::setDesktopOpener([](const QUrl &u) { openedAddresses() << u; });
+    vb::setProgramStarter([](const QString &) {});
+}
+
+void prepareProgram()
+{
+    prepareProgramWithRealBoxes();
     vb::setMessageBoxResponder([](const vb::MsgRequest &) { return vb::MsgAnswer::Ok; });
 }
 

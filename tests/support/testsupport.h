@@ -15,7 +15,9 @@
 namespace testing {
 
 // Prepares the program for a headless test: fonts, windows, no real-time timers, no desktop
-// calls, no modal message boxes.
+// calls or started programs; message boxes stay real, modal boxes.
+void prepareProgramWithRealBoxes();
+// The same, and every message box is answered "OK" (or its first button) without a modal loop.
 void prepareProgram();
 // Unloads every window and deletes them, and sets the question number back to 0.
 void resetProgram();
