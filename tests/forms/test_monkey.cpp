@@ -6,7 +6,6 @@
 //   VBTRAINER_EVENTS=n    events per window (default 50)
 //   VBTRAINER_WINDOWS=a,b only these windows (for narrowing a failure down)
 //   VBTRAINER_TRACE=1     prints every event
-//   VBTRAINER_ALL=1       also sends the input that the known faults below crash on
 #include "support/testsupport.h"
 
 #include "app/start.h"
@@ -136,7 +135,6 @@ public:
         : m_seed(seed), m_rng(seed), m_perWindow(eventsPerWindow), m_windows(windows)
     {
         m_trace = qEnvironmentVariableIntValue("VBTRAINER_TRACE") != 0;
-        m_all = qEnvironmentVariableIntValue("VBTRAINER_ALL") != 0;
         m_clock.start();
         note(QStringLiteral("start"));
     }
@@ -348,8 +346,6 @@ private:
         if (buttons.isEmpty())
             return;
         QAbstractButton *b = buttons.at(pick(buttons.size()));
-        if (!m_all && knownFault(b))
-            return;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         if (!iface || !iface->actionInterface())
             return;
@@ -494,8 +490,6 @@ private:
     {
         const QList<Form *> forms = formsOnShow();
         Form *f = forms.at(pick(forms.size()));
-        if (!m_all && knownFault(f))
-            return;
         record(QStringLiteral("close ") + describe(f));
         f->close();
     }
@@ -589,19 +583,6 @@ private:
         return controls.at(pick(controls.size()));
     }
 
-    // Input that crashes in a known fault of the window layer; sent only with VBTRAINER_ALL=1.
-    // Remove each entry once its fault is mended.
-    bool knownFault(QWidget *target) const
-    {
-        // A window unloaded while its own message box is open frees the box under its event loop.
-        // Input that passes the box (an accessibility press, a close request) can unload it.
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible() && box->parentWidget() &&
-                                                              box->parentWidget()->window() == target->window())
-                return true;
-        return false;
-    }
-
     // ---- bookkeeping
 
     int pick(int n) { return n <= 0 ? 0 : int(m_rng.bounded(quint32(n))); }
@@ -638,7 +619,6 @@ private:
     bool m_finished = false;
     bool m_failing = false;
     bool m_trace = false;
-    bool m_all = false;
 };
 
 } // namespace
@@ -656,9 +636,8 @@ private slots:
 
     void randomInputNeverCrashesNorLeavesNoWindow()
     {
-        // The default run opens the login window's, the chapter window's and the exam bar's boxes;
-        // with VBTRAINER_ALL=1 it also sends the known fault's input: at event 398 an
-        // accessibility press on "返回" of the login window under its own message box.
+        // The default run opens the login window's, the chapter window's and the exam bar's boxes,
+        // and presses "返回" of the login window, as a screen reader does, under its own box.
         const quint32 seed = envNumber("VBTRAINER_SEED", 9);
         const int perWindow = int(envNumber("VBTRAINER_EVENTS", 50));
         QStringList windows = qEnvironmentVariable("VBTRAINER_WINDOWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
