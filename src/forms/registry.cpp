@@ -4,14 +4,23 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QImage>
+#include <QTimer>
 #include <map>
 
 namespace vb {
 
 namespace {
+// A window built ahead, with the timers it will start when it is handed out.
+struct Ahead {
+    QPointer<Form> form;
+    QList<QPointer<Timer>> timers;
+};
 struct State {
     QHash<QString, Forms::Factory> factories;
     std::map<QString, QPointer<Form>> loaded;   // ordered, so loaded() is stable
+    std::map<QString, Ahead> ahead;
+    QStringList waiting;                        // to be built ahead, in turn
     bool ended = false;
 };
 State &state()
@@ -19,11 +28,89 @@ State &state()
     static State s;
     return s;
 }
+
+void dropAhead(const QString &name)
+{
+    State &s = state();
+    const auto it = s.ahead.find(name);
+    if (it == s.ahead.end())
+        return;
+    if (it->second.form)
+        it->second.form->deleteLater();
+    s.ahead.erase(it);
+}
+
+void dropAllAhead()
+{
+    State &s = state();
+    s.waiting.clear();
+    while (!s.ahead.empty())
+        dropAhead(s.ahead.begin()->first);
+}
+
+// The window built ahead, with its timers running as they would from its creation; nullptr
+// when there is none.
+Form *takeAhead(const QString &name)
+{
+    State &s = state();
+    const auto it = s.ahead.find(name);
+    if (it == s.ahead.end())
+        return nullptr;
+    const Ahead a = it->second;
+    s.ahead.erase(it);
+    for (const QPointer<Timer> &t : a.timers)
+        if (t)
+            t->setEnabled(true);
+    return a.form;
+}
+
+void buildNextAhead()
+{
+    State &s = state();
+    if (s.waiting.isEmpty())
+        return;
+    const QString name = s.waiting.takeFirst();
+    const auto factory = s.factories.constFind(name);
+    if (!s.ended && factory != s.factories.constEnd() && !Forms::find(name) && !s.ahead.count(name)) {
+        Ahead a;
+        a.form = (*factory)();
+        // An unloaded window runs no handler: its timers wait until it is handed out.
+        for (Timer *t : a.form->findChildren<Timer *>()) {
+            if (t->isEnabled()) {
+                t->setEnabled(false);
+                a.timers << t;
+            }
+        }
+        // Drawn once where nobody sees it, so that its fonts are loaded and its glyphs rendered.
+        QImage image(a.form->size(), QImage::Format_ARGB32_Premultiplied);
+        a.form->render(&image);
+        s.ahead[name] = a;
+    }
+    if (!s.waiting.isEmpty())
+        QTimer::singleShot(0, QCoreApplication::instance(), buildNextAhead);
+}
 } // namespace
 
 void Forms::define(const QString &name, Factory factory)
 {
+    dropAhead(name);
     state().factories.insert(name, std::move(factory));
+}
+
+void Forms::buildAhead(const QString &name)
+{
+    State &s = state();
+    if (s.ended || !s.factories.contains(name) || find(name) || s.ahead.count(name) || s.waiting.contains(name))
+        return;
+    s.waiting << name;
+    // A few frames on: the window that asked is on show before the work starts.
+    if (s.waiting.size() == 1)
+        QTimer::singleShot(50, QCoreApplication::instance(), buildNextAhead);
+}
+
+bool Forms::buildingAhead()
+{
+    return !state().waiting.isEmpty();
 }
 
 bool Forms::isDefined(const QString &name)
@@ -52,7 +139,9 @@ Form *Forms::get(const QString &name)
     const auto factory = s.factories.constFind(name);
     if (factory == s.factories.constEnd() || s.ended)
         return nullptr;
-    Form *f = (*factory)();
+    Form *f = takeAhead(name);
+    if (!f)
+        f = (*factory)();
     s.loaded[name] = f;
     f->load();
     return f;
@@ -92,6 +181,7 @@ void Forms::unload(const QString &name)
 
 void Forms::endProgram()
 {
+    dropAllAhead();
     for (const QString &name : loaded())
         unload(name);
     state().ended = true;
@@ -105,6 +195,7 @@ bool Forms::programEnded()
 
 void Forms::reset()
 {
+    dropAllAhead();
     for (const QString &name : loaded())
         unload(name);
     state().ended = false;
