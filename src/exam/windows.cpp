@@ -157,6 +157,8 @@ void PaperWindow::load()
 {
     label(QStringLiteral("Label133"))->setCaption(Forms::get(chooserForm)->comboBox(QStringLiteral("Combo1"))->text());
     m_countdown = Countdown{};
+    // The results window is built during the exam, so that a hand-in shows it at once.
+    Forms::buildAhead(resultsForm);
 }
 
 bool PaperWindow::answered(int n) const

@@ -130,6 +130,13 @@ NoticeWindow::NoticeWindow() : Form(QStringLiteral("practical/forms/Form15.json"
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &NoticeWindow::command1Click);
 }
 
+// The task window and the exam bar are built while the learner reads the notice.
+void NoticeWindow::load()
+{
+    Forms::buildAhead(QStringLiteral("Form16"));
+    Forms::buildAhead(QStringLiteral("Form49"));
+}
+
 void NoticeWindow::closeBox()
 {
     unload();

@@ -35,6 +35,7 @@ class NoticeWindow : public vb::Form {
     Q_OBJECT
 public:
     NoticeWindow();
+    void load() override;
 protected:
     void closeBox() override;
 private:

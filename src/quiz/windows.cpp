@@ -71,6 +71,8 @@ void QuizWindow::load()
 {
     comboBox(QStringLiteral("Combo1"))->addItems(chapterNames());
     comboBox(QStringLiteral("Combo1"))->setText(QString());
+    // The review window is built during the quiz.
+    Forms::buildAhead(reviewForm);
 }
 
 // Puts a quiz window at the start of a chapter: the prompt, the placeholder captions, an empty card.
