@@ -38,16 +38,23 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Peak resident memory of this process in KiB.
-long peakKiB()
+// A figure of this process's memory in KiB from /proc: "VmHWM" (peak resident) or "RssAnon"
+// (resident and private: neither libraries nor font files mapped from disk).
+long memoryKiB(const QByteArray &key)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+// What a child process reports: a time, its peak resident and its private memory.
+void report(double ms)
+{
+    std::printf("%f %ld %ld\n", ms, memoryKiB("VmHWM"), memoryKiB("RssAnon"));
 }
 
 void settle()
@@ -75,6 +82,15 @@ void chooseSection(int k)
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(k)).center());
 }
 
+// A learner's pause: a window on show builds the windows it leads to while the program waits
+// (Forms::buildAhead); before each click the benchmark lets that work finish.
+void idle()
+{
+    QTest::qWait(20);
+    while (Forms::buildingAhead())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // ---- The states from which a window is opened
 
 void atMenu()
@@ -96,7 +112,7 @@ void atChooser()
 void atChooserOn(int set)
 {
     atChooser();
-    form(QStringLiteral("Form10"))->comboBox(QStringLiteral("Combo1"))->setText(papers::setName(set));
+    choose(QStringLiteral("Form10"), QStringLiteral("Combo1"), papers::setName(set));
 }
 
 void atPaper()
@@ -155,6 +171,7 @@ struct Opening {
     QString label;
     std::function<void()> prepare;   // untimed: the state the click is made in
     std::function<void()> open;      // timed, up to the window's first paint
+    bool first = true;               // false: its first opening is the start-up
 };
 
 std::function<void()> clicking(const QString &f, const QString &name)
@@ -208,11 +225,11 @@ std::vector<Opening> openings()
         o.push_back({QString::fromLatin1(n) + QStringLiteral(" sample"), atMenu, showing(QString::fromLatin1(n))});
     o.push_back({"Form51 reference program", atMenu, showing("Form51")});
     o.push_back({"Form9 commentary", atMenu, showing("Form9")});
-    o.push_back({"Form59 main menu", [] {
+    o.push_back({"Form59 main menu, back to it", [] {
                      Forms::reset();
                      settle();
                  },
-                 showing("Form59")});
+                 showing("Form59"), false});
     return o;
 }
 
@@ -227,6 +244,7 @@ std::vector<Opening> openings()
 double timeOpening(const Opening &o)
 {
     o.prepare();
+    idle();
     QElapsedTimer t;
     t.start();
     openAndPaint(o);
@@ -345,6 +363,16 @@ int child(const QString &mode, const QString &arg, int argc, char **argv)
     if (mode == QLatin1String("menu")) {
         app::start();
         QCoreApplication::processEvents();
+    } else if (mode == QLatin1String("ahead")) {
+        // The menu on show, then the time until it has built its activities ahead.
+        app::start();
+        QCoreApplication::processEvents();
+        QElapsedTimer ahead;
+        ahead.start();
+        while (Forms::buildingAhead())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        report(ahead.nsecsElapsed() / 1e6);
+        return 0;
     } else if (mode == QLatin1String("empty") || mode == QLatin1String("texts")) {
         QWidget *w = mode == QLatin1String("empty") ? emptyWindow() : textsWindow();
         w->show();
@@ -353,15 +381,18 @@ int child(const QString &mode, const QString &arg, int argc, char **argv)
         app::prepare();
         quietly();
         const Opening o = openings().at(arg.toInt());
-        std::printf("%f %ld\n", timeOpening(o), peakKiB());
+        report(timeOpening(o));
         return 0;
     } else if (mode == QLatin1String("again")) {
         // A later opening alone, for a profiler.
         app::prepare();
         quietly();
         const Opening o = openings().at(arg.toInt());
-        timeOpening(o);
-        std::printf("%f %ld\n", timeOpening(o), peakKiB());
+        o.prepare();
+        idle();
+        o.open();
+        QCoreApplication::processEvents();
+        report(timeOpening(o));
         return 0;
     } else if (mode == QLatin1String("all")) {
         app::prepare();
@@ -370,19 +401,20 @@ int child(const QString &mode, const QString &arg, int argc, char **argv)
             timeOpening(o);
         atMenu();
     }
-    std::printf("%f %ld\n", t.nsecsElapsed() / 1e6, peakKiB());
+    report(t.nsecsElapsed() / 1e6);
     return 0;
 }
 
 struct Run {
     double ms;   // median wall time of the processes, or the figure they report
     long peak;
+    long privately;
 };
 
 Run runChildren(const QString &self, const QStringList &args, int runs, bool wall)
 {
     std::vector<double> ms;
-    long peak = 0;
+    long peak = 0, privately = 0;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
@@ -391,12 +423,13 @@ Run runChildren(const QString &self, const QStringList &args, int runs, bool wal
         p.waitForFinished();
         const double elapsed = t.nsecsElapsed() / 1e6;
         const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
-        if (parts.size() == 2) {
+        if (parts.size() == 3) {
             ms.push_back(wall ? elapsed : parts[0].toDouble());
             peak = std::max(peak, parts[1].toLong());
+            privately = std::max(privately, parts[2].toLong());
         }
     }
-    return {median(ms), peak};
+    return {median(ms), peak, privately};
 }
 
 // ---- The table
@@ -447,6 +480,8 @@ int main(int argc, char **argv)
     table.row(QStringLiteral("empty window"), QStringLiteral("%1 ms").arg(empty.ms, 0, 'f', 1));
     table.row(QStringLiteral("the menu's texts in its fonts"), QStringLiteral("%1 ms").arg(texts.ms, 0, 'f', 1));
     table.row(QStringLiteral("main menu"), QStringLiteral("%1 ms").arg(menu.ms, 0, 'f', 1));
+    const Run ahead = runChildren(self, {QStringLiteral("ahead")}, 5, false);
+    table.row(QStringLiteral("then building its windows ahead"), QStringLiteral("%1 ms").arg(ahead.ms, 0, 'f', 1));
     table.row(QStringLiteral("main menu / texts floor"), QStringLiteral("%1x").arg(menu.ms / texts.ms, 0, 'f', 2),
               QStringLiteral("< 1.2x"), menu.ms / texts.ms < 1.2);
     table.row(QStringLiteral("main menu / empty window"), QStringLiteral("%1x").arg(menu.ms / empty.ms, 0, 'f', 2),
@@ -459,7 +494,7 @@ int main(int argc, char **argv)
     const int firstRuns = 3;
     std::vector<double> firsts;
     for (int i = 0; i < int(all.size()); ++i)
-        firsts.push_back(runChildren(self, {QStringLiteral("first"), QString::number(i)}, firstRuns, false).ms);
+        firsts.push_back(all[i].first ? runChildren(self, {QStringLiteral("first"), QString::number(i)}, firstRuns, false).ms : -1);
     const Run everything = runChildren(self, {QStringLiteral("all")}, 1, false);
 
     QApplication application(argc, argv);
@@ -473,14 +508,15 @@ int main(int argc, char **argv)
         timeOpening(all[i]);
         for (int k = 0; k < 15; ++k)
             later.push_back(timeOpening(all[i]));
-        table.ms(all[i].label + QStringLiteral(", first"), firsts[i], frame);
+        if (all[i].first)
+            table.ms(all[i].label + QStringLiteral(", first"), firsts[i], frame);
         table.ms(all[i].label + QStringLiteral(", later"), median(later), frame);
     }
 
     table.heading(QStringLiteral("clicks inside a window (median of 30)"));
     for (const Clicks &c : clicks()) {
         c.prepare();
-        QCoreApplication::processEvents();
+        idle();
         std::vector<double> ms;
         for (int i = 0; i < 30; ++i) {
             QElapsedTimer t;
@@ -494,9 +530,13 @@ int main(int argc, char **argv)
 
     table.heading(QStringLiteral("peak memory (resident)"));
     const auto mb = [](long kib) { return QStringLiteral("%1 MB").arg(kib / 1024.0, 0, 'f', 1); };
-    table.row(QStringLiteral("main menu alone"), mb(menu.peak), QStringLiteral("< 40 MB"), menu.peak < 40 * 1024);
+    table.row(QStringLiteral("main menu alone, on show"), mb(menu.peak));
+    table.row(QStringLiteral("main menu alone, windows built ahead"), mb(ahead.peak), QStringLiteral("< 40 MB"),
+              ahead.peak < 40 * 1024);
     table.row(QStringLiteral("every window opened once"), mb(everything.peak), QStringLiteral("< 80 MB"),
               everything.peak < 80 * 1024);
+    table.row(QStringLiteral("private: menu / menu built ahead"), mb(menu.privately) + QStringLiteral(" / ") + mb(ahead.privately));
+    table.row(QStringLiteral("private: every window opened once"), mb(everything.privately));
 
     table.out << "\n" << table.met << " of " << table.figures << " figures within target\n";
     return 0;
