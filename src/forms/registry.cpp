@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QImage>
 #include <QTimer>
 #include <map>
 
@@ -81,9 +80,7 @@ void buildNextAhead()
                 a.timers << t;
             }
         }
-        // Drawn once where nobody sees it, so that its fonts are loaded and its glyphs rendered.
-        QImage image(a.form->size(), QImage::Format_ARGB32_Premultiplied);
-        a.form->render(&image);
+        a.form->drawOffScreen();
         s.ahead[name] = a;
     }
     if (!s.waiting.isEmpty())
