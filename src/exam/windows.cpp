@@ -161,6 +161,17 @@ void PaperWindow::load()
     Forms::buildAhead(resultsForm);
 }
 
+// Every question as its number or a step shows it, in the question box's font.
+void PaperWindow::drawAhead()
+{
+    QFont font = questionBox()->font();
+    font.setPointSizeF(10);
+    QStringList texts;
+    for (int n = 1; n <= m_paper.lastQuestion(); ++n)
+        texts << m_paper.questionText(n, false) << m_paper.questionText(n, true);
+    drawTexts(font, texts);
+}
+
 bool PaperWindow::answered(int n) const
 {
     if (n <= 35) {

@@ -52,6 +52,15 @@ void ChapterWindow::load()
     listBox(QStringLiteral("List1"))->setListIndex(0);
 }
 
+// Every chapter's sections and overviews, in the fonts of the list and the overview box.
+void ChapterWindow::drawAhead()
+{
+    for (const Chapter &c : chapters()) {
+        drawTexts(listBox(QStringLiteral("List1"))->font(), c.sections);
+        drawTexts(textArea(QStringLiteral("Text1"))->font(), c.overviews);
+    }
+}
+
 int ChapterWindow::chosenChapter() const
 {
     for (int i = 0; i < 18; ++i)
