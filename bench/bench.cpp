@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -38,6 +39,39 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// Wall time, and the processor time the program itself spent: on a machine whose cores are
+// busy with other work the two part, and the second shows what an idle machine would take.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double cpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+class Stopwatch {
+public:
+    Stopwatch() : m_cpu(cpuMs()) { m_wall.start(); }
+    Timing elapsed() const { return {m_wall.nsecsElapsed() / 1e6, cpuMs() - m_cpu}; }
+private:
+    QElapsedTimer m_wall;
+    double m_cpu;
+};
+
+Timing median(const std::vector<Timing> &v)
+{
+    std::vector<double> wall, cpu;
+    for (const Timing &t : v) {
+        wall.push_back(t.wall);
+        cpu.push_back(t.cpu);
+    }
+    return {median(wall), median(cpu)};
+}
+
 // A figure of this process's memory in KiB from /proc: "VmHWM" (peak resident) or "RssAnon"
 // (resident and private: neither libraries nor font files mapped from disk).
 long memoryKiB(const QByteArray &key)
@@ -52,9 +86,9 @@ long memoryKiB(const QByteArray &key)
 }
 
 // What a child process reports: a time, its peak resident and its private memory.
-void report(double ms)
+void report(Timing t)
 {
-    std::printf("%f %ld %ld\n", ms, memoryKiB("VmHWM"), memoryKiB("RssAnon"));
+    std::printf("%f %f %ld %ld\n", t.wall, t.cpu, memoryKiB("VmHWM"), memoryKiB("RssAnon"));
 }
 
 void settle()
@@ -105,6 +139,7 @@ void atMenu()
 void atChooser()
 {
     atMenu();
+    idle();
     click(QStringLiteral("Form59"), QStringLiteral("Command4"));
     QCoreApplication::processEvents();
 }
@@ -118,6 +153,7 @@ void atChooserOn(int set)
 void atPaper()
 {
     atChooserOn(1);
+    idle();
     click(QStringLiteral("Form10"), QStringLiteral("Command2"));
     QCoreApplication::processEvents();
 }
@@ -125,6 +161,7 @@ void atPaper()
 void atChapter(int chapter, int section)
 {
     atMenu();
+    idle();
     click(QStringLiteral("Form59"), QStringLiteral("Command1"));
     click(QStringLiteral("Form2"), QStringLiteral("Optton(%1)").arg(chapter));
     chooseSection(section);
@@ -134,6 +171,7 @@ void atChapter(int chapter, int section)
 void atExercises(int chapter, int section)
 {
     atChapter(chapter, section);
+    idle();
     click(QStringLiteral("Form2"), QStringLiteral("Command1"));
     Forms::unload(QStringLiteral("Form58"));
     settle();
@@ -142,6 +180,7 @@ void atExercises(int chapter, int section)
 void atQuiz()
 {
     atMenu();
+    idle();
     click(QStringLiteral("Form59"), QStringLiteral("Command2"));
     QCoreApplication::processEvents();
 }
@@ -156,9 +195,11 @@ void atPractical(const QString &last)
     click(QStringLiteral("Form10"), QStringLiteral("Command2"));
     if (last == QLatin1String("Form12"))
         return;
+    idle();
     click(QStringLiteral("Form12"), QStringLiteral("Command2"));
     if (last == QLatin1String("Form14"))
         return;
+    idle();
     const QString ticket = vb::contentObject(QStringLiteral(":/practical/texts.json")).value(QLatin1String("ticket")).toString();
     form(QStringLiteral("Form14"))->textBox(QStringLiteral("Text1"))->setText(ticket);
     click(QStringLiteral("Form14"), QStringLiteral("Command1"));
@@ -241,14 +282,13 @@ std::vector<Opening> openings()
     QCoreApplication::processEvents();
 }
 
-double timeOpening(const Opening &o)
+Timing timeOpening(const Opening &o)
 {
     o.prepare();
     idle();
-    QElapsedTimer t;
-    t.start();
+    const Stopwatch t;
     openAndPaint(o);
-    return t.nsecsElapsed() / 1e6;
+    return t.elapsed();
 }
 
 // ---- Clicks inside windows
@@ -304,6 +344,13 @@ std::vector<Clicks> clicks()
     return c;
 }
 
+// The timed part of a click, apart for a profiler as openAndPaint is.
+[[gnu::noinline]] void stepAndPaint(const Clicks &c, int i)
+{
+    c.step(i);
+    QCoreApplication::processEvents();
+}
+
 // ---- Child processes
 
 QWidget *emptyWindow()
@@ -357,8 +404,7 @@ void quietly()
 
 int child(const QString &mode, const QString &arg, int argc, char **argv)
 {
-    QElapsedTimer t;
-    t.start();
+    const Stopwatch t;
     QApplication application(argc, argv);
     if (mode == QLatin1String("menu")) {
         app::start();
@@ -367,11 +413,10 @@ int child(const QString &mode, const QString &arg, int argc, char **argv)
         // The menu on show, then the time until it has built its activities ahead.
         app::start();
         QCoreApplication::processEvents();
-        QElapsedTimer ahead;
-        ahead.start();
+        const Stopwatch ahead;
         while (Forms::buildingAhead())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        report(ahead.nsecsElapsed() / 1e6);
+        report(ahead.elapsed());
         return 0;
     } else if (mode == QLatin1String("empty") || mode == QLatin1String("texts")) {
         QWidget *w = mode == QLatin1String("empty") ? emptyWindow() : textsWindow();
@@ -394,6 +439,17 @@ int child(const QString &mode, const QString &arg, int argc, char **argv)
         QCoreApplication::processEvents();
         report(timeOpening(o));
         return 0;
+    } else if (mode == QLatin1String("clicks")) {
+        // One kind of click, thirty times, for a profiler.
+        app::prepare();
+        quietly();
+        const Clicks c = clicks().at(arg.toInt());
+        c.prepare();
+        idle();
+        for (int i = 0; i < 30; ++i)
+            stepAndPaint(c, i);
+        report(t.elapsed());
+        return 0;
     } else if (mode == QLatin1String("all")) {
         app::prepare();
         quietly();
@@ -401,19 +457,20 @@ int child(const QString &mode, const QString &arg, int argc, char **argv)
             timeOpening(o);
         atMenu();
     }
-    report(t.nsecsElapsed() / 1e6);
+    // Start-up: the whole process's processor time, loading the libraries included.
+    report({t.elapsed().wall, cpuMs()});
     return 0;
 }
 
 struct Run {
-    double ms;   // median wall time of the processes, or the figure they report
+    Timing time;   // median wall time of the processes, or the figures they report
     long peak;
     long privately;
 };
 
 Run runChildren(const QString &self, const QStringList &args, int runs, bool wall)
 {
-    std::vector<double> ms;
+    std::vector<Timing> times;
     long peak = 0, privately = 0;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
@@ -423,13 +480,13 @@ Run runChildren(const QString &self, const QStringList &args, int runs, bool wal
         p.waitForFinished();
         const double elapsed = t.nsecsElapsed() / 1e6;
         const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
-        if (parts.size() == 3) {
-            ms.push_back(wall ? elapsed : parts[0].toDouble());
-            peak = std::max(peak, parts[1].toLong());
-            privately = std::max(privately, parts[2].toLong());
+        if (parts.size() == 4) {
+            times.push_back({wall ? elapsed : parts[0].toDouble(), parts[1].toDouble()});
+            peak = std::max(peak, parts[2].toLong());
+            privately = std::max(privately, parts[3].toLong());
         }
     }
-    return {median(ms), peak, privately};
+    return {median(times), peak, privately};
 }
 
 // ---- The table
@@ -443,7 +500,7 @@ struct Table {
     {
         out << QStringLiteral("  %1 %2 %3 %4\n")
                    .arg(label, -34)
-                   .arg(figure, 16)
+                   .arg(figure, 24)
                    .arg(target, -12)
                    .arg(ok < 0 ? QString() : ok ? QStringLiteral("ok") : QStringLiteral("MISSED"))
             << Qt::flush;
@@ -452,9 +509,11 @@ struct Table {
             met += ok;
         }
     }
-    void ms(const QString &label, double v, double target)
+    // A wall time, judged, with the program's processor time beside it.
+    void ms(const QString &label, Timing t, double target)
     {
-        row(label, QStringLiteral("%1 ms").arg(v, 0, 'f', 2), QStringLiteral("< %1 ms").arg(target), v < target);
+        row(label, QStringLiteral("%1 ms (cpu %2)").arg(t.wall, 0, 'f', 2).arg(t.cpu, 0, 'f', 2),
+            QStringLiteral("< %1 ms").arg(target), t.wall < target);
     }
 };
 
@@ -472,29 +531,40 @@ int main(int argc, char **argv)
     const QString self = QString::fromLocal8Bit(argv[0]);
     const int runs = 15;
     Table table;
+    {
+        QFile load(QStringLiteral("/proc/loadavg"));
+        load.open(QIODevice::ReadOnly);
+        table.out << "load average at the start: " << load.readAll().trimmed() << " on " << QThread::idealThreadCount()
+                  << " cores\n";
+    }
 
     table.heading(QStringLiteral("start-up to the window on show (median of %1 processes)").arg(runs));
     const Run empty = runChildren(self, {QStringLiteral("empty")}, runs, true);
     const Run texts = runChildren(self, {QStringLiteral("texts")}, runs, true);
     const Run menu = runChildren(self, {QStringLiteral("menu")}, runs, true);
-    table.row(QStringLiteral("empty window"), QStringLiteral("%1 ms").arg(empty.ms, 0, 'f', 1));
-    table.row(QStringLiteral("the menu's texts in its fonts"), QStringLiteral("%1 ms").arg(texts.ms, 0, 'f', 1));
-    table.row(QStringLiteral("main menu"), QStringLiteral("%1 ms").arg(menu.ms, 0, 'f', 1));
+    const auto figure = [](Timing t, const char *unit = " ms") {
+        return QStringLiteral("%1%3 (cpu %2)").arg(t.wall, 0, 'f', 1).arg(t.cpu, 0, 'f', 1).arg(QLatin1String(unit));
+    };
+    const auto ratio = [](Timing a, Timing b) { return Timing{a.wall / b.wall, a.cpu / b.cpu}; };
+    table.row(QStringLiteral("empty window"), figure(empty.time));
+    table.row(QStringLiteral("the menu's texts in its fonts"), figure(texts.time));
+    table.row(QStringLiteral("main menu"), figure(menu.time));
     const Run ahead = runChildren(self, {QStringLiteral("ahead")}, 5, false);
-    table.row(QStringLiteral("then building its windows ahead"), QStringLiteral("%1 ms").arg(ahead.ms, 0, 'f', 1));
-    table.row(QStringLiteral("main menu / texts floor"), QStringLiteral("%1x").arg(menu.ms / texts.ms, 0, 'f', 2),
-              QStringLiteral("< 1.2x"), menu.ms / texts.ms < 1.2);
-    table.row(QStringLiteral("main menu / empty window"), QStringLiteral("%1x").arg(menu.ms / empty.ms, 0, 'f', 2),
-              QStringLiteral("< 1.5x"), menu.ms / empty.ms < 1.5);
+    table.row(QStringLiteral("then building its windows ahead"), figure(ahead.time));
+    const Timing overTexts = ratio(menu.time, texts.time);
+    const Timing overEmpty = ratio(menu.time, empty.time);
+    table.row(QStringLiteral("main menu / texts floor"), figure(overTexts, "x"), QStringLiteral("< 1.2x"), overTexts.wall < 1.2);
+    table.row(QStringLiteral("main menu / empty window"), figure(overEmpty, "x"), QStringLiteral("< 1.5x"), overEmpty.wall < 1.5);
 
     const std::vector<Opening> all = [] {
         // The list needs no application; its closures run only later.
         return openings();
     }();
-    const int firstRuns = 3;
-    std::vector<double> firsts;
+    const int firstRuns = 5;
+    std::vector<Timing> firsts;
     for (int i = 0; i < int(all.size()); ++i)
-        firsts.push_back(all[i].first ? runChildren(self, {QStringLiteral("first"), QString::number(i)}, firstRuns, false).ms : -1);
+        firsts.push_back(all[i].first ? runChildren(self, {QStringLiteral("first"), QString::number(i)}, firstRuns, false).time
+                                      : Timing{});
     const Run everything = runChildren(self, {QStringLiteral("all")}, 1, false);
 
     QApplication application(argc, argv);
@@ -504,7 +574,7 @@ int main(int argc, char **argv)
                                  "and later (median of 15)")
                       .arg(firstRuns));
     for (int i = 0; i < int(all.size()); ++i) {
-        std::vector<double> later;
+        std::vector<Timing> later;
         timeOpening(all[i]);
         for (int k = 0; k < 15; ++k)
             later.push_back(timeOpening(all[i]));
@@ -517,15 +587,13 @@ int main(int argc, char **argv)
     for (const Clicks &c : clicks()) {
         c.prepare();
         idle();
-        std::vector<double> ms;
+        std::vector<Timing> times;
         for (int i = 0; i < 30; ++i) {
-            QElapsedTimer t;
-            t.start();
-            c.step(i);
-            QCoreApplication::processEvents();
-            ms.push_back(t.nsecsElapsed() / 1e6);
+            const Stopwatch t;
+            stepAndPaint(c, i);
+            times.push_back(t.elapsed());
         }
-        table.ms(c.label, median(ms), step);
+        table.ms(c.label, median(times), step);
     }
 
     table.heading(QStringLiteral("peak memory (resident)"));
