@@ -20,6 +20,7 @@ struct State {
     std::map<QString, QPointer<Form>> loaded;   // ordered, so loaded() is stable
     std::map<QString, Ahead> ahead;
     QStringList waiting;                        // to be built ahead, in turn
+    QPointer<QTimer> aheadTimer;
     bool ended = false;
 };
 State &state()
@@ -39,10 +40,30 @@ void dropAhead(const QString &name)
     s.ahead.erase(it);
 }
 
+void buildNextAhead();
+
+// Building ahead waits until the program has had nothing to do for a few frames: every request,
+// and every window created, puts it off again, so that it never delays a window on its way to
+// the screen.
+void scheduleAhead(int ms)
+{
+    State &s = state();
+    if (!s.aheadTimer) {
+        s.aheadTimer = new QTimer(QCoreApplication::instance());
+        s.aheadTimer->setSingleShot(true);
+        QObject::connect(s.aheadTimer, &QTimer::timeout, buildNextAhead);
+    }
+    s.aheadTimer->start(ms);
+}
+
+constexpr int aheadDelay = 50;
+
 void dropAllAhead()
 {
     State &s = state();
     s.waiting.clear();
+    if (s.aheadTimer)
+        s.aheadTimer->stop();
     while (!s.ahead.empty())
         dropAhead(s.ahead.begin()->first);
 }
@@ -84,7 +105,7 @@ void buildNextAhead()
         s.ahead[name] = a;
     }
     if (!s.waiting.isEmpty())
-        QTimer::singleShot(0, QCoreApplication::instance(), buildNextAhead);
+        scheduleAhead(0);
 }
 } // namespace
 
@@ -100,9 +121,7 @@ void Forms::buildAhead(const QString &name)
     if (s.ended || !s.factories.contains(name) || find(name) || s.ahead.count(name) || s.waiting.contains(name))
         return;
     s.waiting << name;
-    // A few frames on: the window that asked is on show before the work starts.
-    if (s.waiting.size() == 1)
-        QTimer::singleShot(50, QCoreApplication::instance(), buildNextAhead);
+    scheduleAhead(aheadDelay);
 }
 
 bool Forms::buildingAhead()
@@ -136,6 +155,8 @@ Form *Forms::get(const QString &name)
     const auto factory = s.factories.constFind(name);
     if (factory == s.factories.constEnd() || s.ended)
         return nullptr;
+    if (!s.waiting.isEmpty())
+        scheduleAhead(aheadDelay);
     Form *f = takeAhead(name);
     if (!f)
         f = (*factory)();

@@ -31,11 +31,12 @@ public:
     // handlers: the object is deleted once control returns to the event loop.
     static void unload(const QString &name);
 
-    // Builds the window ahead while the program waits for the learner, one window per turn of
-    // the event loop from a few frames on, and draws it once off screen (Form::drawOffScreen) so
-    // that its fonts and glyphs are ready: its next opening then costs only its load and paint. The instance stays unseen
-    // and unloaded, its timers held, until get() hands it out. A loaded window, or one built or
-    // waiting to be built ahead, is left as it is.
+    // Builds the window ahead while the program waits for the learner (once it has had nothing
+    // to do for a few frames, one window per turn of the event loop), and draws it once off
+    // screen (Form::drawOffScreen) so that its fonts and glyphs are ready: its next opening then
+    // costs only its load and paint. The instance stays unseen and unloaded, its timers held,
+    // until get() hands it out. A loaded window, or one built or waiting to be built ahead, is
+    // left as it is.
     static void buildAhead(const QString &name);
     // True while windows wait to be built ahead.
     static bool buildingAhead();
