@@ -84,6 +84,12 @@ void PaperChooserWindow::showEvent(QShowEvent *e)
 {
     Form::showEvent(e);
     buildPaperAhead();
+    Forms::buildAhead(QStringLiteral("Form12"));
+}
+
+void PaperChooserWindow::drawAhead()
+{
+    drawTexts(label(QStringLiteral("Label2"))->font(), {explanation()});
 }
 
 // The written paper of the set on show is built while the learner reads the chooser.

@@ -36,6 +36,7 @@ public:
 protected:
     void closeBox() override { command1Click(); }
     void showEvent(QShowEvent *e) override;
+    void drawAhead() override;
 private:
     void buildPaperAhead();
     void command1Click();

@@ -172,6 +172,16 @@ void TaskWindow::load()
     label(QStringLiteral("Label1"))->setCaption(candidateFolder());
 }
 
+// The three pages of the current set, and the notice's copy of the first; the set is the
+// chooser's, read only while the chooser is loaded.
+void TaskWindow::drawAhead()
+{
+    if (!Forms::isLoaded(QStringLiteral("Form10")))
+        return;
+    drawTexts(textArea(QStringLiteral("Text1"))->font(), {pageText(1, true), pageText(1, false), pageText(2, false),
+                                                          pageText(3, false)});
+}
+
 void TaskWindow::closeBox()
 {
     // The exam bar stays and can bring the task window back.

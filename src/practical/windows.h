@@ -55,6 +55,7 @@ public:
     QString hintText() const;
 protected:
     void closeBox() override;
+    void drawAhead() override;
 private:
     void tsClick();
 };
