@@ -439,6 +439,17 @@ int child(const QString &mode, const QString &arg, int argc, char **argv)
         QCoreApplication::processEvents();
         report(timeOpening(o));
         return 0;
+    } else if (mode == QLatin1String("later")) {
+        // Later openings of one window, in a process of their own.
+        app::prepare();
+        quietly();
+        const Opening o = openings().at(arg.toInt());
+        timeOpening(o);
+        std::vector<Timing> later;
+        for (int k = 0; k < 15; ++k)
+            later.push_back(timeOpening(o));
+        report(median(later));
+        return 0;
     } else if (mode == QLatin1String("clicks")) {
         // One kind of click, thirty times, for a profiler.
         app::prepare();
