@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-translations-l10n
           fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk)
 missing=()
 for p in "${packages[@]}"; do

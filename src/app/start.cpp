@@ -5,13 +5,19 @@
 #include "practical/windows.h"
 #include "quiz/windows.h"
 #include "study/windows.h"
+#include "forms/msgbox.h"
 #include "forms/pictures.h"
 #include "forms/registry.h"
 #include "forms/vb.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace app {
+
+const QString programTitle = QStringLiteral("二级Visual Basic考试训练");
 
 void prepare()
 {
@@ -20,6 +26,13 @@ void prepare()
         return;
     prepared = true;
     vb::installFontSubstitutes();
+    vb::installDesktopScheme();
+    // Qt's own dialogs, message boxes and edit menus speak Chinese.
+    static QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+    vb::setProgramTitle(programTitle);
     // Controls without a font of their own use the desktop's default for Simplified Chinese text.
     QApplication::setFont(vb::font(QStringLiteral("宋体"), 9));
     // The program ends by "退出" or the main menu's close box only.

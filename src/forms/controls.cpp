@@ -1,13 +1,18 @@
 #include "forms/controls.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QHash>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <cmath>
 
 namespace vb {
 
@@ -32,6 +37,198 @@ static Qt::Alignment qtAlign(Align a)
     case Align::Left: break;
     }
     return Qt::AlignLeft;
+}
+
+// ---- Caption layout
+
+// A zero-width space after each ideographic blank: the text breaks there, and a run of blanks
+// wraps like the Chinese characters it stands among instead of hanging past the end of the line
+// as Latin blanks do.
+static const QChar breakAfterBlank(0x200B);
+
+static QString breakableBlanks(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QChar(0x3000), QString(QChar(0x3000)) + breakAfterBlank);
+    return shown;
+}
+
+// One em: the line height of the designer's Chinese fonts.
+static int emOf(const QFont &f)
+{
+    return QFontInfo(f).pixelSize();
+}
+
+CaptionLayout::CaptionLayout(const QString &text, const QFont &baseFont, int width, Align align, qreal squeeze)
+    : m_lineHeight(emOf(baseFont))
+{
+    QFont font = baseFont;
+    if (squeeze > 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -squeeze);
+    // Line ends become forced breaks.
+    QString shown = breakableBlanks(text);
+    shown.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    shown.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    m_layout = std::make_unique<QTextLayout>(shown, font);
+    QTextOption option;
+    option.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WordWrap);
+    m_layout->setTextOption(option);
+    // The baseline sits where a Chinese character stands in the middle of the line, as in the
+    // designer's fonts.
+    const QFontMetricsF metrics(font);
+    const QRectF square = metrics.tightBoundingRect(QStringLiteral("国"));
+    const qreal baseline = std::round((m_lineHeight - square.height()) / 2 - square.top());
+    m_layout->beginLayout();
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        line.setLineWidth(width >= 0 ? width : 1e6);
+        const qreal used = line.naturalTextWidth();
+        qreal x = 0;
+        if (width >= 0 && align == Align::Right)
+            x = width - used;
+        else if (width >= 0 && align == Align::Center)
+            x = (width - used) / 2;
+        const qreal foot = m_lines * m_lineHeight + baseline;
+        line.setPosition(QPointF(x, foot - line.ascent()));
+        QString inked = shown.mid(line.textStart(), line.textLength());
+        inked.remove(QChar::LineSeparator);
+        const QRectF ink = metrics.tightBoundingRect(inked);
+        if (!ink.isEmpty())
+            m_ink |= ink.translated(x, foot);
+        ++m_lines;
+    }
+    m_layout->endLayout();
+}
+
+CaptionLayout CaptionLayout::fitted(const QString &text, const QFont &font, const QRect &box, Place place, Align align)
+{
+    CaptionLayout layout(text, font, box.width(), align);
+    const qreal most = emOf(font) / 16.0;
+    for (qreal squeeze = 0.25; !layout.fits(box, place) && squeeze <= most; squeeze += 0.25) {
+        CaptionLayout tighter(text, font, box.width(), align, squeeze);
+        if (tighter.fits(box, place))
+            return tighter;
+    }
+    return layout;
+}
+
+// How far to move ink that runs from `low` to `high` so that it lies within `from` to `to`,
+// where it has room to.
+static int nudge(qreal low, qreal high, int from, int to)
+{
+    if (high - low > to - from)
+        return 0;
+    if (low < from)
+        return int(std::ceil(from - low));
+    if (high > to)
+        return -int(std::ceil(high - to));
+    return 0;
+}
+
+QPoint CaptionLayout::origin(const QRect &box, Place place) const
+{
+    const int height = m_lines * m_lineHeight;
+    QPoint at = box.topLeft();
+    if (place == Place::Middle || height > box.height())
+        at.ry() += (box.height() - height) / 2;
+    // A character that reaches past its line (a quotation mark, a letter of a Latin font) moves
+    // the text into the box where there is room.
+    if (m_ink.isEmpty())
+        return at;
+    at.rx() += nudge(at.x() + m_ink.left(), at.x() + m_ink.right(), box.left(), box.right() + 1);
+    at.ry() += nudge(at.y() + m_ink.top(), at.y() + m_ink.bottom(), box.top(), box.bottom() + 1);
+    return at;
+}
+
+bool CaptionLayout::fits(const QRect &box, Place place) const
+{
+    // The font's ink bounds are rounded out to whole pixels: their outermost pixel may be blank.
+    const QRectF ink = m_ink.translated(origin(box, place));
+    const QRectF room = QRectF(box).adjusted(-1, -1, 1, 1);
+    return m_ink.isEmpty() || room.contains(ink);
+}
+
+void CaptionLayout::draw(QPainter *p, const QRect &box, Place place) const
+{
+    m_layout->draw(p, origin(box, place));
+}
+
+// A caption as shown: "&&" stands for one '&'.
+static QString shownCaption(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    return shown;
+}
+
+static QString misfit(const CaptionLayout &l, const QRect &box, CaptionLayout::Place place)
+{
+    if (l.fits(box, place))
+        return QString();
+    const QSize need = l.inkSize();
+    return QStringLiteral("needs %1x%2 px (%3 line(s) of %4 px), has %5x%6")
+        .arg(need.width()).arg(need.height()).arg(l.lineCount()).arg(l.lineHeight())
+        .arg(box.width()).arg(box.height());
+}
+
+// Room a button keeps between its edge and its caption.
+static constexpr int buttonMargin = 3;
+
+static QRect buttonCaptionRect(const QWidget *b)
+{
+    return b->rect().adjusted(buttonMargin, buttonMargin, -buttonMargin, -buttonMargin);
+}
+
+// The pen of a control's text, greyed while the control is off.
+static QColor textColour(const QWidget *w, QPalette::ColorRole role)
+{
+    return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
+}
+
+namespace {
+// Where a control shows its caption, and how.
+struct CaptionPlace {
+    QString text;
+    QRect box;
+    CaptionLayout::Place place;
+    Align align;
+    CaptionLayout layout(const QFont &font) const { return CaptionLayout::fitted(text, font, box, place, align); }
+};
+} // namespace
+
+static std::optional<CaptionPlace> captionPlace(const QWidget *control)
+{
+    using Place = CaptionLayout::Place;
+    // A label's text stands at the top; an option button's and a button's in the middle.
+    if (auto *l = qobject_cast<const Label *>(control))
+        return CaptionPlace{l->caption(), l->contentsRect(), Place::Top, l->align()};
+    if (auto *o = qobject_cast<const OptionButton *>(control))
+        return CaptionPlace{o->caption(), o->captionRect(), Place::Middle, Align::Left};
+    if (auto *b = qobject_cast<const Button *>(control))
+        return CaptionPlace{b->caption(), buttonCaptionRect(b), Place::Middle, Align::Center};
+    return std::nullopt;
+}
+
+// Draws a control's caption in its place, clipped to it, in the colour of `role`.
+static void drawCaption(QPainter *p, const QWidget *control, QPalette::ColorRole role)
+{
+    const std::optional<CaptionPlace> c = captionPlace(control);
+    p->setClipRect(c->box);
+    p->setPen(textColour(control, role));
+    c->layout(control->font()).draw(p, c->box, c->place);
+}
+
+QString captionMisfit(const QWidget *control)
+{
+    if (const std::optional<CaptionPlace> c = captionPlace(control))
+        return misfit(c->layout(control->font()), c->box, c->place);
+    if (auto *f = qobject_cast<const Frame *>(control)) {
+        // The caption stays on one line, clear of the border's right corner.
+        const QRect caption = f->captionRect();
+        const QRect box(caption.topLeft(), QSize(f->width() - 2 * caption.left(), caption.height()));
+        return misfit(CaptionLayout(f->title(), f->font(), -1), box, CaptionLayout::Place::Top);
+    }
+    return QString();
 }
 
 // ---- Label
@@ -59,34 +256,16 @@ void Label::setForeColor(Colour c)
 void Label::setAlign(Align a)
 {
     m_align = a;
-    placeText();
+    setAlignment(Qt::AlignTop | qtAlign(a));
+    update();
 }
 
-// Text stands at the top, as designed; where the substitute font's line is taller than the
-// label, it is centred instead so that the characters are not cut off.
-void Label::placeText()
+// The text stands at the top and wraps at the width, as designed.
+void Label::paintEvent(QPaintEvent *e)
 {
-    static QHash<QString, int> lineHeights;
-    const QFont &f = font();
-    const QString key = f.families().value(0) + QChar(char16_t(f.pointSizeF() * 4)) + QChar(f.bold() ? u'b' : u'r');
-    auto it = lineHeights.find(key);
-    if (it == lineHeights.end())
-        it = lineHeights.insert(key, fontMetrics().height());
-    const bool tall = *it > height();
-    setAlignment((tall ? Qt::AlignVCenter : Qt::AlignTop) | qtAlign(m_align));
-}
-
-void Label::resizeEvent(QResizeEvent *e)
-{
-    QLabel::resizeEvent(e);
-    placeText();
-}
-
-void Label::changeEvent(QEvent *e)
-{
-    QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange)
-        placeText();
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    drawCaption(&p, this, QPalette::WindowText);
 }
 
 void Label::setSingleBorder(bool on)
@@ -127,9 +306,23 @@ void Button::setCaption(const QString &text)
 
 QString Button::caption() const
 {
-    QString shown = text();
-    shown.replace(QLatin1String("&&"), QLatin1String("&"));
-    return shown;
+    return shownCaption(text());
+}
+
+void Button::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+    drawCaption(&p, this, QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        p.setClipping(false);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 void Button::setBackColor(Colour c)
@@ -164,6 +357,7 @@ TextArea::TextArea(QWidget *parent) : QTextEdit(parent)
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!m_rendering) {
             m_text = toPlainText();
+            m_text.remove(breakAfterBlank);
             m_text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
         }
     });
@@ -181,10 +375,19 @@ void TextArea::render()
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(qtAlign(m_align));
     document()->setDefaultTextOption(option);
-    QString shown = m_text;
+    QString shown = breakableBlanks(m_text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setPlainText(shown);
     m_rendering = false;
+}
+
+QMimeData *TextArea::createMimeDataFromSelection() const
+{
+    QString copied = textCursor().selection().toPlainText();
+    copied.remove(breakAfterBlank);
+    auto *data = new QMimeData;
+    data->setText(copied);
+    return data;
 }
 
 void TextArea::setLocked(bool on)
@@ -251,12 +454,47 @@ void TextArea::mousePressEvent(QMouseEvent *e)
 
 // ---- ComboBox
 
+namespace {
+// The text box of a combo box. Qt's combo box selects and activates an item whose text matches
+// what was typed when editing finishes (Enter or the focus leaving); the box keeps that signal
+// to itself, so that only a choice in the list activates an item.
+class ComboEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusOutEvent(QFocusEvent *e) override
+    {
+        const QSignalBlocker quiet(this);
+        QLineEdit::focusOutEvent(e);
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            const QSignalBlocker quiet(this);
+            QLineEdit::keyPressEvent(e);
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+};
+} // namespace
+
 ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
+    setLineEdit(new ComboEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
+}
+
+void ComboBox::setText(const QString &text)
+{
+    const int item = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item != currentIndex())
+        setCurrentIndex(item);
+    setEditText(text);
 }
 
 // ---- ListBox
@@ -283,14 +521,42 @@ void OptionButton::setCaption(const QString &text)
     setText(shown);
 }
 
+QString OptionButton::caption() const
+{
+    return shownCaption(text());
+}
+
 void OptionButton::setBackColor(Colour c)
 {
     paint(this, c, std::nullopt);
 }
 
+QRect OptionButton::captionRect() const
+{
+    QStyleOptionButton option;
+    option.initFrom(this);
+    const int mark = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this) +
+                     style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    return rect().adjusted(mark, 0, 0, 0);
+}
+
+void OptionButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_RadioButton, option);
+    drawCaption(&p, this, QPalette::WindowText);
+}
+
 // ---- Frame
 
-Frame::Frame(QWidget *parent) : QGroupBox(parent) {}
+// A frame is opaque: without a colour of its own it has the button face, whatever lies behind it.
+Frame::Frame(QWidget *parent) : QGroupBox(parent)
+{
+    setBackColor(0x8000000F);
+}
 
 void Frame::setBackColor(Colour c)
 {
@@ -300,6 +566,39 @@ void Frame::setBackColor(Colour c)
 void Frame::setCaptionColor(Colour c)
 {
     paint(this, std::nullopt, c);
+}
+
+// The caption starts one character's width in from the left corner, with a blank either side.
+QRect Frame::captionRect() const
+{
+    if (title().isEmpty())
+        return QRect();
+    const int em = emOf(font());
+    const int width = QFontMetrics(font()).horizontalAdvance(title());
+    return QRect(em / 2 + 2, 0, width, em);
+}
+
+int Frame::borderTop() const
+{
+    return emOf(font()) / 2;
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int top = borderTop();
+    // An etched border: a dark line with a light one inside it.
+    const QRect border = rect().adjusted(0, top, -1, -1);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(border.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(border.adjusted(1, 1, 0, 0));
+    const QRect box = captionRect();
+    if (box.isEmpty())
+        return;
+    p.fillRect(box.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
+    p.setPen(textColour(this, QPalette::WindowText));
+    CaptionLayout(title(), font(), -1).draw(&p, box, CaptionLayout::Place::Top);
 }
 
 // ---- Line
@@ -335,11 +634,17 @@ void Timer::setInterval(int ms)
 
 void Timer::setEnabled(bool on)
 {
-    m_enabled = on;
-    if (on && s_realTime && m_timer.interval() > 0)
+    m_enabled = on && !m_retired;
+    if (m_enabled && s_realTime && m_timer.interval() > 0)
         m_timer.start();
     else
         m_timer.stop();
+}
+
+void Timer::retire()
+{
+    m_retired = true;
+    setEnabled(false);
 }
 
 void Timer::tick()

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QMenu;
@@ -25,6 +27,44 @@ enum class Align { Left = 0, Right = 1, Center = 2 };
 void paint(QWidget *w, std::optional<Colour> back, std::optional<Colour> fore,
            QPalette::ColorRole backRole = QPalette::Window,
            QPalette::ColorRole foreRole = QPalette::WindowText);
+
+// A caption laid out as the designer's controls lay it out: broken into lines at the width
+// (between words, or between any two Chinese characters, an ideographic blank included), at
+// CR LF, LF or CR, and every line one em of the font high, as the designer's Chinese fonts are
+// (their substitutes have taller lines that the designed sizes have no room for).
+class CaptionLayout {
+public:
+    // Where the lines stand in their box: from the top, or in the middle of its height. Lines
+    // taller than the box always stand in the middle, so that most of them shows.
+    enum class Place { Top, Middle };
+    // width < 0: one line per paragraph, never broken. `squeeze` draws the letters that many
+    // pixels closer together.
+    CaptionLayout(const QString &text, const QFont &font, int width, Align align = Align::Left, qreal squeeze = 0);
+    // The layout that shows the text whole in `box`: the substitute fonts' Latin letters are
+    // wider than the designer's, so a caption that overflows is drawn with its letters up to a
+    // sixteenth of an em closer together when that makes it fit.
+    static CaptionLayout fitted(const QString &text, const QFont &font, const QRect &box, Place place,
+                                Align align = Align::Left);
+    int lineCount() const { return m_lines; }
+    int lineHeight() const { return m_lineHeight; }
+    // The room the characters' ink takes.
+    QSize inkSize() const { return m_ink.toAlignedRect().size(); }
+    // Where the top of the first line goes in `box`.
+    QPoint origin(const QRect &box, Place place) const;
+    // Whether all the ink stays inside `box`.
+    bool fits(const QRect &box, Place place) const;
+    // Draws the text in `box`, in the painter's pen.
+    void draw(QPainter *p, const QRect &box, Place place) const;
+private:
+    std::unique_ptr<QTextLayout> m_layout;
+    int m_lines = 0;
+    int m_lineHeight = 0;
+    QRectF m_ink;   // from the top of the first line
+};
+
+// What keeps a control's caption from showing whole in its control (the room its ink needs and
+// the room it has), or an empty text when it fits. Controls without a caption always fit.
+QString captionMisfit(const QWidget *control);
 
 // A caption with a background colour; shows plain text only and reports clicks.
 class Label : public QLabel {
@@ -45,10 +85,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
-    void changeEvent(QEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 private:
-    void placeText();
     Colour m_back = 0x8000000F;
     Colour m_fore = 0x80000012;
     Align m_align = Align::Left;
@@ -63,6 +101,9 @@ public:
     QString caption() const;
     void setBackColor(Colour c);
     Colour backColor() const { return m_back; }
+protected:
+    // The caption is centred and wraps at the width, as a designer button's does.
+    void paintEvent(QPaintEvent *e) override;
 private:
     Colour m_back = 0x8000000F;
 };
@@ -101,6 +142,8 @@ signals:
     void rightButtonMenuShown();
 protected:
     void mousePressEvent(QMouseEvent *e) override;
+    // What is copied is the text as set, without the marks that let blanks wrap.
+    QMimeData *createMimeDataFromSelection() const override;
 private:
     void render();
     QString m_text;
@@ -110,13 +153,16 @@ private:
     bool m_rendering = false;
 };
 
-// An editable drop-down list: the learner may pick an item or type any text.
+// An editable drop-down list: the learner may pick an item or type any text. activated() (the
+// designer's Click) comes only from a choice in the list, by mouse, wheel or arrow keys; typed
+// text never makes a choice, neither with Enter nor when the focus moves on.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget *parent = nullptr);
     QString text() const { return currentText(); }
-    void setText(const QString &text) { setEditText(text); }
+    // Shows the text and selects the item that reads exactly so, or none; runs no Click.
+    void setText(const QString &text);
 };
 
 // A list box with one selected item at most; text() is the selected item's text.
@@ -135,19 +181,31 @@ class OptionButton : public QRadioButton {
 public:
     explicit OptionButton(QWidget *parent = nullptr);
     void setCaption(const QString &text);
+    QString caption() const;
     void setBackColor(Colour c);
+    // Where the caption goes: right of the round mark, the control's whole height.
+    QRect captionRect() const;
 protected:
+    // The caption wraps at the width and stands in the middle of the height.
+    void paintEvent(QPaintEvent *e) override;
     // A click anywhere on the option chooses it, as on the desktop it was designed for.
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
-// A frame holds controls; its caption may be empty.
+// A frame holds controls; its caption may be empty. Its border runs half a line below its top,
+// and the caption stands on the border line near the left.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(QWidget *parent = nullptr);
     void setBackColor(Colour c);
     void setCaptionColor(Colour c);
+    // Where the caption goes on the top border; empty without a caption.
+    QRect captionRect() const;
+    // The height of the top border line: half a line of the caption's font down.
+    int borderTop() const;
+protected:
+    void paintEvent(QPaintEvent *e) override;
 };
 
 // A straight line between two points of its container.
@@ -174,6 +232,8 @@ public:
     bool isEnabled() const { return m_enabled; }
     // Runs the handler once, as the timer would; a switched-off timer does nothing.
     void tick();
+    // Stops the timer for good: its window has been unloaded.
+    void retire();
     void onTick(std::function<void()> handler) { m_handler = std::move(handler); }
     // With real time off (tests), enabled timers never fire on their own.
     static void setRealTime(bool on) { s_realTime = on; }
@@ -181,6 +241,7 @@ private:
     QTimer m_timer;
     std::function<void()> m_handler;
     bool m_enabled = false;
+    bool m_retired = false;
     static inline bool s_realTime = true;
 };
 

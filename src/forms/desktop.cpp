@@ -1,6 +1,7 @@
 #include "forms/desktop.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace vb {
@@ -45,6 +46,10 @@ void setProgramStarter(std::function<void(const QString &)> s)
 
 void startProgram(const QString &path)
 {
+    // Only a program named by its full path is started: a bare name would be looked up on PATH.
+    const QFileInfo program(path);
+    if (!program.isAbsolute() || !program.isFile() || !program.isExecutable())
+        return;
     if (starter())
         starter()(path);
     else

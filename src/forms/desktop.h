@@ -6,7 +6,8 @@
 namespace vb {
 // Opens the address; the outcome is not looked at.
 void openWithDesktop(const QUrl &address);
-// Starts a program by its path and does not wait for it; a failure changes nothing.
+// Starts a program by its path and does not wait for it; a failure changes nothing. Nothing
+// starts unless the path is absolute and names an executable file.
 void startProgram(const QString &path);
 void setProgramStarter(std::function<void(const QString &)> starter);
 // Tests see the addresses here instead of the desktop; pass nullptr to restore.

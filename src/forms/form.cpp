@@ -2,9 +2,11 @@
 
 #include "forms/pictures.h"
 #include "forms/registry.h"
+#include "forms/taskbar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -102,6 +104,7 @@ void Form::build(const QJsonObject &d)
     if (d.value(QLatin1String("topmost")).toBool())
         flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
+    m_inTaskbar = d.value(QLatin1String("taskbar")).toBool(true);
 
     const QRect client = rectOf(d.value(QLatin1String("client")));
     setGeometry(client);
@@ -118,23 +121,26 @@ void Form::build(const QJsonObject &d)
     if (d.contains(QLatin1String("picture")))
         m_picture = picture(d.value(QLatin1String("picture")).toString());
 
-    // A window with a menu bar keeps its designed client area below the bar.
+    // A window with a menu bar keeps its designed client area below the bar; the bar is measured
+    // once its menus are in it.
     QWidget *container = this;
     const QJsonArray bar = d.value(QLatin1String("menubar")).toArray();
     if (!bar.isEmpty()) {
         auto *menuBar = new QMenuBar(this);
         menuBar->setObjectName(QStringLiteral("menubar"));
-        const int barHeight = menuBar->sizeHint().height();
-        menuBar->setGeometry(0, 0, width(), barHeight);
+        menuBar->setNativeMenuBar(false);
         container = new QWidget(this);
+        buildControls(d.value(QLatin1String("controls")).toArray(), container);
+        for (const QJsonValue &v : bar)
+            menuBar->addMenu(menu(v.toString()));
+        const int barHeight = menuBar->heightForWidth(width()) > 0 ? menuBar->heightForWidth(width())
+                                                                   : menuBar->sizeHint().height();
+        menuBar->setGeometry(0, 0, width(), barHeight);
         container->setGeometry(0, barHeight, width(), height());
         const QRect outer = geometry().adjusted(0, 0, 0, barHeight);
         setGeometry(outer);
         if (border != QLatin1String("sizable"))
             setFixedSize(outer.size());
-        buildControls(d.value(QLatin1String("controls")).toArray(), container);
-        for (const QJsonValue &v : bar)
-            menuBar->addMenu(menu(v.toString()));
     } else {
         buildControls(d.value(QLatin1String("controls")).toArray(), container);
     }
@@ -360,9 +366,45 @@ void Form::unload()
 
 void Form::showWindow()
 {
+    if (m_unloaded)
+        return;
     show();
     raise();
     activateWindow();
+}
+
+void Form::discard()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    hide();
+    for (Timer *t : findChildren<Timer *>())
+        t->retire();
+    if (m_waiting == 0) {
+        deleteLater();
+        return;
+    }
+    for (const QPointer<QDialog> &box : std::as_const(m_boxes))
+        if (box)
+            box->reject();
+}
+
+void Form::waitForBox(QDialog *box)
+{
+    ++m_waiting;
+    m_boxes.append(box);
+}
+
+void Form::boxReturned()
+{
+    --m_waiting;
+    m_boxes.removeIf([](const QPointer<QDialog> &b) { return b.isNull(); });
+    if (m_waiting == 0) {
+        m_boxes.clear();
+        if (m_unloaded)
+            deleteLater();
+    }
 }
 
 void Form::closeEvent(QCloseEvent *e)
@@ -375,6 +417,8 @@ void Form::closeEvent(QCloseEvent *e)
 void Form::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    if (!m_inTaskbar)
+        keepOutOfTaskbar(this);
     if (m_shownOnce)
         return;
     m_shownOnce = true;

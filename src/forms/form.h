@@ -5,9 +5,12 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
+class QDialog;
 class QMenu;
 
 namespace vb {
@@ -43,8 +46,18 @@ public:
 
     // Hides and unloads this window (through the registry).
     void unload();
-    // Shows the window modeless and brings it to the front.
+    // Shows the window modeless and brings it to the front; an unloaded window stays hidden.
     void showWindow();
+    bool isUnloaded() const { return m_unloaded; }
+    // False for a window the design keeps out of the taskbar.
+    bool inTaskbar() const { return m_inTaskbar; }
+
+    // For the registry: hides the window, stops its timers and deletes it once control is back in
+    // the event loop and no message box of its handlers is waiting any more. Its open boxes close.
+    void discard();
+    // For message boxes: a handler of this window waits for the box until boxReturned().
+    void waitForBox(QDialog *box);
+    void boxReturned();
 
     // Runs once, right after the registry has created the window.
     virtual void load() {}
@@ -83,6 +96,10 @@ private:
     QFont m_formFont;
     bool m_hasFormFont = false;
     bool m_shownOnce = false;
+    bool m_unloaded = false;
+    bool m_inTaskbar = true;
+    QList<QPointer<QDialog>> m_boxes;
+    int m_waiting = 0;
 };
 
 // Loads a JSON resource compiled into the program, once; a missing or malformed resource stops

@@ -1,6 +1,19 @@
 #include "forms/msgbox.h"
 
+#include "forms/form.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vb {
 
@@ -10,6 +23,110 @@ std::function<MsgAnswer(const MsgRequest &)> &responder()
     static std::function<MsgAnswer(const MsgRequest &)> r;
     return r;
 }
+
+QString &title()
+{
+    static QString t;
+    return t;
+}
+
+// A message box that stays on the screen whatever its text: a text with a run of characters too
+// long for a line, or too tall for the screen, is shown whole in a box of its own that wraps
+// anywhere and scrolls, and the box is kept inside the screen's free area.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QMessageBox::showEvent(e);
+        fitOnScreen();
+    }
+    bool event(QEvent *e) override
+    {
+        // Once the text has its own box, the message box keeps the size given to it here
+        // rather than sizing itself again around the hidden label.
+        if (m_ownText && e->type() == QEvent::LayoutRequest)
+            return QDialog::event(e);
+        return QMessageBox::event(e);
+    }
+
+private:
+    void fitOnScreen()
+    {
+        const QRect screen = this->screen()->availableGeometry();
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (grid && label && !m_fitted) {
+            m_fitted = true;
+            grid->activate();
+            const int frameWidth = frameGeometry().width() - width();
+            const int frameHeight = frameGeometry().height() - height();
+            const int besideText = width() - label->width();
+            const int aboveAndBelow = height() - label->height();
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            const int widest = std::min(label->width(), screen.width() - frameWidth - besideText);
+            const int tallest = screen.height() - frameHeight - aboveAndBelow;
+
+            QTextDocument measure;
+            measure.setDefaultFont(label->font());
+            measure.setPlainText(label->text());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            measure.setDefaultTextOption(option);
+            measure.setTextWidth(widest);
+            const bool wordTooLong = measure.idealWidth() > widest + 1;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            measure.setDefaultTextOption(option);
+            measure.setTextWidth(widest - bar);
+            const int needed = int(std::ceil(measure.size().height()));
+
+            if (wordTooLong || label->height() > tallest || label->width() > widest) {
+                auto *text = new QTextEdit(this);
+                text->setObjectName(QStringLiteral("messageText"));
+                text->setReadOnly(true);
+                text->setFrameShape(QFrame::NoFrame);
+                text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                text->setVerticalScrollBarPolicy(needed > tallest ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                text->setFont(label->font());
+                QPalette pal = text->palette();
+                pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+                text->setPalette(pal);
+                text->setPlainText(label->text());
+                text->setFixedSize(widest, std::min(needed, tallest));
+                const int index = grid->indexOf(label);
+                int row = 0, column = 0, rows = 1, columns = 1;
+                grid->getItemPosition(index, &row, &column, &rows, &columns);
+                grid->removeWidget(label);
+                label->hide();
+                grid->addWidget(text, row, column, rows, columns);
+                setFixedSize(besideText + widest, aboveAndBelow + text->height());
+                m_ownText = true;
+            }
+        }
+        const QRect frame = frameGeometry();
+        const int left = std::clamp(frame.left(), screen.left(), std::max(screen.left(), screen.right() - frame.width() + 1));
+        const int top = std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() - frame.height() + 1));
+        if (left != frame.left() || top != frame.top())
+            move(left, top);
+    }
+    bool m_fitted = false;
+    bool m_ownText = false;
+};
+
+QMessageBox::Icon iconOf(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
 } // namespace
 
 void setMessageBoxResponder(std::function<MsgAnswer(const MsgRequest &)> r)
@@ -17,34 +134,56 @@ void setMessageBoxResponder(std::function<MsgAnswer(const MsgRequest &)> r)
     responder() = std::move(r);
 }
 
-MsgAnswer messageBox(QWidget *owner, const QString &text, const QString &title, MsgButtons buttons,
+void setProgramTitle(const QString &t)
+{
+    title() = t;
+}
+
+QString programTitle()
+{
+    return title();
+}
+
+MsgAnswer messageBox(QWidget *owner, const QString &text, const QString &caption, MsgButtons buttons,
                      MsgIcon icon, bool secondIsDefault)
 {
+    const QString shownCaption = caption.isEmpty() ? programTitle() : caption;
     if (responder())
-        return responder()(MsgRequest{text, title, buttons, icon, secondIsDefault});
-    QMessageBox box(owner);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setWindowTitle(title);
-    switch (icon) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    }
+        return responder()(MsgRequest{text, shownCaption, buttons, icon, secondIsDefault});
+
+    // The box lives on the heap and the owner's window is kept from being deleted while the box
+    // waits: unloading the window meanwhile closes the box instead.
+    Form *form = owner ? qobject_cast<Form *>(owner->window()) : nullptr;
+    QPointer<Box> box = new Box(owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setWindowTitle(shownCaption);
+    box->setIcon(iconOf(icon));
+    box->setWindowModality(Qt::ApplicationModal);
+
+    QMessageBox::StandardButton first = QMessageBox::Ok, second = QMessageBox::NoButton;
     if (buttons == MsgButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(secondIsDefault ? QMessageBox::No : QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+        first = QMessageBox::Yes;
+        second = QMessageBox::No;
+    } else if (buttons == MsgButtons::OkCancel) {
+        second = QMessageBox::Cancel;
     }
-    if (buttons == MsgButtons::OkCancel) {
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(secondIsDefault ? QMessageBox::Cancel : QMessageBox::Ok);
-        return box.exec() == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+    box->setStandardButtons(second == QMessageBox::NoButton ? first : first | second);
+    box->setDefaultButton(secondIsDefault && second != QMessageBox::NoButton ? second : first);
+
+    if (form)
+        form->waitForBox(box);
+    box->exec();
+    const bool accepted = box && box->clickedButton() == box->button(first);
+    delete box.data();
+    if (form)
+        form->boxReturned();
+
+    switch (buttons) {
+    case MsgButtons::YesNo: return accepted ? MsgAnswer::Yes : MsgAnswer::No;
+    case MsgButtons::OkCancel: return accepted ? MsgAnswer::Ok : MsgAnswer::Cancel;
+    case MsgButtons::Ok: break;
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
     return MsgAnswer::Ok;
 }
 

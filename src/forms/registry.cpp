@@ -191,10 +191,8 @@ void Forms::unload(const QString &name)
         return;
     QPointer<Form> f = it->second;
     loaded.erase(it);
-    if (f) {
-        f->hide();
-        f->deleteLater();
-    }
+    if (f)
+        f->discard();
 }
 
 void Forms::endProgram()

@@ -22,6 +22,8 @@ inline QPoint point(int x, int y) { return QPoint(twips(x), twips(y)); }
 using Colour = std::uint32_t;
 constexpr Colour Black = 0x00000000;
 QColor toQColor(Colour c);
+// Gives the program's windows the colours of the classic desktop scheme they were designed on.
+void installDesktopScheme();
 // Parses "&H00C0FFFF" (the designer's notation) or a plain decimal number.
 Colour parseColour(const QString &text, bool *ok = nullptr);
 

@@ -275,12 +275,20 @@ void ExamBar::timer1Tick()
     if (event == exam::Countdown::Event::Warning) {
         Forms::show(QStringLiteral("Form17"));
     } else if (event == exam::Countdown::Event::TimeUp) {
-        // The clock stops while the box waits, so that nothing ends the exam twice.
         timer(QStringLiteral("Timer1"))->setEnabled(false);
         timer(QStringLiteral("Timer2"))->setEnabled(false);
-        vb::messageBox(this, text("timeUp"), QString());
-        endExam(QStringLiteral("Form15"));
+        // With the hand-in question open, the time-up follows its answer.
+        m_timeUp = true;
+        if (!m_asking)
+            timeUp();
     }
+}
+
+void ExamBar::timeUp()
+{
+    m_asking = true;
+    vb::messageBox(this, text("timeUp"), QString());
+    endExam(QStringLiteral("Form15"));
 }
 
 void ExamBar::label1Click()
@@ -297,18 +305,18 @@ void ExamBar::label1Click()
 
 void ExamBar::label6Click()
 {
-    vb::Timer *minutes = timer(QStringLiteral("Timer1"));
-    vb::Timer *seconds = timer(QStringLiteral("Timer2"));
-    // The clock waits with the question, so that time-up cannot end the exam under it.
-    minutes->setEnabled(false);
-    seconds->setEnabled(false);
-    if (vb::messageBox(this, text("handInText"), text("handInTitle"), vb::MsgButtons::OkCancel,
-                       vb::MsgIcon::Question) == vb::MsgAnswer::Ok) {
-        endExam(QStringLiteral("Form10"));
+    // One of the bar's boxes at a time: the one waiting decides how the exam ends.
+    if (m_asking)
         return;
-    }
-    minutes->setEnabled(true);
-    seconds->setEnabled(true);
+    // The clock goes on while the question waits.
+    m_asking = true;
+    const vb::MsgAnswer answer = vb::messageBox(this, text("handInText"), text("handInTitle"),
+                                                vb::MsgButtons::OkCancel, vb::MsgIcon::Question);
+    m_asking = false;
+    if (answer == vb::MsgAnswer::Ok)
+        endExam(QStringLiteral("Form10"));
+    else if (m_timeUp)
+        timeUp();
 }
 
 void ExamBar::endExam(const QString &next)

@@ -72,8 +72,11 @@ protected:
 private:
     void label1Click();
     void label6Click();
+    void timeUp();
     void endExam(const QString &next);
     exam::Countdown m_countdown;
+    bool m_asking = false;   // one of the bar's message boxes waits for its answer
+    bool m_timeUp = false;   // the countdown has run out
 };
 
 } // namespace practical

@@ -111,6 +111,11 @@ QString reviewText(const QString &chapter, int k)
         for (auto it = o.begin(); it != o.end(); ++it) {
             QStringList rows;
             for (const QJsonValue &row : it.value().toArray()) {
+                // A name may have a row for some numbers only; null stands for none.
+                if (row.isNull()) {
+                    rows << QString();
+                    continue;
+                }
                 const QStringList lines = stringsOf(row);
                 if (lines.isEmpty() || !lines.last().startsWith(QStringLiteral("正确答案：")))
                     qFatal("a review text of %s is malformed", qPrintable(it.key()));

@@ -44,8 +44,8 @@ const std::vector<Bank> &banks(const QString &group);
 // The bank whose chapter name equals the text exactly, or nullptr.
 const Bank *findBank(const QString &group, const QString &chapter);
 
-// What the review window shows for question k (from 1) of a chapter, joined by CR LF; empty when
-// the chapter has no text for that number.
+// What the review window shows for question k (from 1) under a name (a chapter, or a name typed
+// into a quiz window's chapter box), joined by CR LF; empty when the name has no text for that number.
 QString reviewText(const QString &chapter, int k);
 
 // The review of one quiz: per question its key and verdict colour, per section its accuracy,

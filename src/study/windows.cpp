@@ -98,7 +98,7 @@ void ChapterWindow::sectionHandling()
 void ChapterWindow::command1Click()
 {
     if (textArea(QStringLiteral("Text1"))->text().isEmpty()) {
-        vb::messageBox(this, QStringLiteral("请先选择学习章节"), QApplication::applicationDisplayName());
+        vb::messageBox(this, QStringLiteral("请先选择学习章节"), QString());
         return;
     }
     for (const char *name : {"Form6", "Form7", "Form5", "Form8"})

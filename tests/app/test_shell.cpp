@@ -107,7 +107,7 @@ private slots:
 
     void chooserOpensInItsDesignAndLeadsBack()
     {
-        Form *oldMenu = Forms::find(menuForm);
+        QPointer<Form> oldMenu = Forms::find(menuForm);
         click(menuForm, QStringLiteral("Command4"));
         QCOMPARE(Forms::loaded(), QStringList{chooser});
         Form *form = Forms::find(chooser);
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(Forms::loaded(), QStringList{menuForm});
         Form *newMenu = Forms::find(menuForm);
         QVERIFY(newMenu->isVisible());
-        QVERIFY(newMenu != oldMenu);
+        QVERIFY(!oldMenu);   // the menu was unloaded, and a new one loaded
         QCOMPARE(find<Button>(menuForm, QStringLiteral("Command3"))->text(), QStringLiteral("退出"));
     }
 
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));
-        menu->actions().first()->trigger();
+        testing::clickMenuItem(menu, menu->actions().first());
         menu->hide();
         QCOMPARE(box->text(), QStringLiteral("Private Sub Command1_Click()\r\nEnd Sub"));
         QVERIFY(box->isReadOnly() && box->isEnabled());

@@ -162,11 +162,7 @@ private slots:
             QCOMPARE(text.count(QLatin1Char('\r')), text.count(QLatin1Char('\n')));
             const QString prefix = n <= 35 ? QStringLiteral("%1.").arg(n) : QStringLiteral("%1.").arg(n - 35);
             QVERIFY2(text.startsWith(prefix), qPrintable(text.left(10)));
-            if (n == 14)
-                QCOMPARE(heading(), QStringLiteral(
-                    "一．选择题（(每小题2分，共70分）下列各题（A）、（B）、（C）、（D）四个选项中，只有一个选项是正确的。请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。"));
-            else
-                QCOMPARE(heading(), n <= 35 ? choiceHeading : fillInHeading);
+            QCOMPARE(heading(), n <= 35 ? choiceHeading : fillInHeading);
         }
     }
 

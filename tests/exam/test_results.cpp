@@ -155,7 +155,7 @@ private slots:
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));
-        menu->actions().first()->trigger();
+        testing::clickMenuItem(menu, menu->actions().first());
         menu->hide();
         QCOMPARE(answerBox()->text(), text);
         QVERIFY(answerBox()->isReadOnly());

@@ -6,6 +6,8 @@
 #include "forms/vb.h"
 #include "papers/paper.h"
 
+#include <QRegularExpression>
+
 using namespace vb;
 using exam::PaperWindow;
 using testing::click;
@@ -29,6 +31,46 @@ void typeBlank(PaperWindow *w, int b, const QString &text)
     testing::typeText(box, text);
 }
 
+void addSets()
+{
+    QTest::addColumn<int>("set");
+    for (int s = 1; s <= 10; ++s)
+        if (papers::hasPaperSet(s))
+            QTest::addRow("set %d", s) << s;
+}
+
+// The answers a results text names: one, or two joined by "或" or put in brackets.
+QStringList namedAnswers(const QString &answer)
+{
+    static const QRegularExpression joins(QStringLiteral("或|（|）"));
+    return answer.split(joins, Qt::SkipEmptyParts);
+}
+
+// Opens the set, types into each blank what `typed` gives for it (nothing for an empty text) and
+// hands in; then each blank's verdict colour and results text, by clicks in the results window.
+struct BlankResults {
+    QList<Colour> verdicts;
+    QStringList texts;
+};
+BlankResults handInBlanks(int set, const std::function<QString(int)> &typed)
+{
+    PaperWindow *w = openSet(set);
+    for (int b = 1; b <= 15; ++b)
+        if (const QString text = typed(b); !text.isEmpty())
+            typeBlank(w, b, text);
+    click(w->objectName(), QStringLiteral("Command2"));
+    testing::settle();
+    BlankResults r;
+    const QString results = QStringLiteral("Form13");
+    for (int b = 1; b <= 15; ++b) {
+        r.verdicts << find<Label>(results, exam::ResultsWindow::verdictLabel(35 + b))->backColor();
+        click(results, exam::ResultsWindow::verdictLabel(35 + b));
+        r.texts << find<TextArea>(results, QStringLiteral("Text18"))->text();
+    }
+    testing::resetProgram();
+    return r;
+}
+
 } // namespace
 
 class TestSets : public QObject {
@@ -37,13 +79,7 @@ private slots:
     void initTestCase() { testing::prepareProgram(); }
     void cleanup() { testing::resetProgram(); }
 
-    void everySet_data()
-    {
-        QTest::addColumn<int>("set");
-        for (int s = 1; s <= 10; ++s)
-            if (papers::hasPaperSet(s))
-                QTest::addRow("set %d", s) << s;
-    }
+    void everySet_data() { addSets(); }
 
     void everySet()
     {
@@ -111,6 +147,45 @@ private slots:
             QVERIFY(text.endsWith(i <= 35 ? QStringLiteral("正确答案：") + p.choices.at(i - 1).key
                                           : QStringLiteral("题正确答案：") + p.blanks.at(i - 36).answer));
         }
+    }
+
+    // What the results window gives as a blank's answer is what the hand-in takes, and it stands
+    // under the question that holds the blank; near misses of it are not taken.
+    void resultsAnswersAreTheOnesTheHandInTakes_data() { addSets(); }
+    void resultsAnswersAreTheOnesTheHandInTakes()
+    {
+        QFETCH(int, set);
+        const papers::PaperSet &p = papers::paperSet(set);
+        const auto named = [&p](int b, int i) {
+            const QStringList answers = namedAnswers(p.blanks.at(b - 1).answer);
+            return answers.at(std::min(i, int(answers.size()) - 1));
+        };
+        static const QRegularExpression marker(QStringLiteral("[\\[【](\\d+)[\\]】]"));
+        for (int i : {0, 1}) {
+            const BlankResults right = handInBlanks(set, [&](int b) { return named(b, i); });
+            QCOMPARE(right.verdicts, QList<Colour>(15, exam::VerdictRight));
+            for (int b = 1; b <= 15; ++b) {
+                QStringList lines = right.texts.at(b - 1).split(QStringLiteral("\r\n"));
+                QCOMPARE(lines.takeLast(), QStringLiteral("[%1]题正确答案：").arg(b) + p.blanks.at(b - 1).answer);
+                QStringList markers;
+                for (const QRegularExpressionMatch &m : marker.globalMatch(lines.join(QLatin1Char('\n'))))
+                    markers << m.captured(1);
+                QVERIFY2(markers.contains(QString::number(b)), qPrintable(QStringLiteral("[%1]").arg(b)));
+            }
+        }
+        QCOMPARE(handInBlanks(set, [&](int b) { return named(b, 0) + QLatin1Char(' '); }).verdicts,
+                 QList<Colour>(15, exam::VerdictWrong));
+        QCOMPARE(handInBlanks(set, [&](int b) { return QLatin1Char(' ') + named(b, 0); }).verdicts,
+                 QList<Colour>(15, exam::VerdictWrong));
+        const auto otherCase = [&](int b) {
+            QString text = named(b, 0);
+            for (QChar &c : text)
+                c = c.isUpper() ? c.toLower() : c.toUpper();
+            return text == named(b, 0) ? QString() : text;
+        };
+        const QList<Colour> verdicts = handInBlanks(set, otherCase).verdicts;
+        for (int b = 1; b <= 15; ++b)
+            QCOMPARE(verdicts.at(b - 1), otherCase(b).isEmpty() ? exam::VerdictNotDone : exam::VerdictWrong);
     }
 };
 

@@ -7,7 +7,14 @@
 #include "forms/vb.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTimer>
+
+#include <memory>
 #include <QJsonArray>
 #include <QMenu>
 
@@ -195,6 +202,75 @@ private slots:
         QCOMPARE(l.caption(), QStringLiteral("<b>x</b> & y"));
     }
 
+    void captionsWrapInLinesOneEmHigh()
+    {
+        // The designer's fonts are one em per line: 14.25 pt is 19 pixels at 96 dots per inch.
+        QCOMPARE(CaptionLayout(QStringLiteral("结论"), font(QStringLiteral("楷体_GB2312"), 14.25), 100).lineHeight(), 19);
+        QCOMPARE(CaptionLayout(QStringLiteral("试题"), font(QStringLiteral("黑体"), 10.5), 100).lineHeight(), 14);
+        const QFont song20 = font(QStringLiteral("宋体"), 20);
+        const QString note = QStringLiteral("说明：单击题号可查看该题的试题评析！");
+        const struct {
+            QString text;
+            int width;
+            int lines;
+        } cases[] = {
+            {QStringLiteral("第一行\r\n第二行\n第三行\r第四行"), 1000, 4},
+            {note, 529, 1},
+            // Leading ideographic blanks take room and wrap like the characters after them.
+            {QString(22, QChar(0x3000)) + note, 529, 3},
+            {QStringLiteral("Visual Basic程序开发环境"), 200, 2},
+        };
+        for (const auto &c : cases)
+            QCOMPARE(CaptionLayout(c.text, song20, c.width).lineCount(), c.lines);
+    }
+
+    void optionButtonsAndLabelsWrapTheirCaptionsAtTheirWidth()
+    {
+        OptionButton option;
+        option.setFont(font(QStringLiteral("宋体"), 9, true));
+        option.setCaption(QStringLiteral("Visual Basic程序开发环境"));
+        option.resize(140, 31);   // two lines
+        QCOMPARE(captionMisfit(&option), QString());
+        option.resize(140, 20);
+        QVERIFY(!captionMisfit(&option).isEmpty());
+
+        Label label;
+        label.setFont(font(QStringLiteral("楷体_GB2312"), 14.25, true));
+        label.setCaption(QStringLiteral("测验结果"));
+        label.resize(50, 38);
+        QCOMPARE(captionMisfit(&label), QString());
+        label.resize(50, 30);
+        QVERIFY(captionMisfit(&label).contains(QLatin1String("2 line(s) of 19 px")));
+    }
+
+    void frameDrawsItsCaptionOnItsBorderLine()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        paint(&window, 0x000000FF, std::nullopt);   // red
+        Frame frame(&window);
+        frame.setFont(font(QStringLiteral("宋体"), 9));
+        frame.setTitle(QStringLiteral("选择题"));
+        frame.setGeometry(10, 10, 200, 100);
+        window.show();
+        const QImage picture = frame.grab().toImage();
+        const QColor background = picture.pixelColor(150, 2);
+        // Opaque: the button face, not the window's red behind it.
+        QCOMPARE(picture.pixelColor(100, 50), toQColor(0x8000000F));
+        QCOMPARE(background, toQColor(0x8000000F));
+        // Half the caption's line down: the border, broken where the caption stands.
+        QVERIFY(picture.pixelColor(150, 6) != background);
+        QVERIFY(picture.pixelColor(0, 50) != background);
+        const QRect caption = frame.captionRect();
+        QCOMPARE(caption.top(), 0);
+        QCOMPARE(caption.height(), 12);
+        QVERIFY(caption.left() > 0 && caption.right() < 150);
+        int inked = 0;
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            inked += picture.pixelColor(x, 6) != picture.pixelColor(150, 6);
+        QVERIFY(inked > 0);
+    }
+
     void textAreaKeepsCrLfAndOffersOnlyTheReadOnlyMenu()
     {
         QWidget window;
@@ -207,7 +283,11 @@ private slots:
         box.setText(text);
         window.show();
         QCOMPARE(box.text(), text);
-        QCOMPARE(box.toPlainText(), QStringLiteral("第一行 \n第二行\u3000\n"));
+        // A keyboard copy gives the lines as shown, with LF.
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("第一行 \n第二行\u3000\n"));
 
         QSignalSpy shown(&box, &TextArea::rightButtonMenuShown);
         QTest::mousePress(box.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -270,6 +350,40 @@ private slots:
             ++files;
         }
         QVERIFY(files >= 13);
+    }
+
+    // Qt's own menus speak Chinese: the edit menu of a text box.
+    void standardEditMenuIsChinese()
+    {
+        TextBox box;
+        box.setText(QStringLiteral("abc"));
+        std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        QStringList items;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                items << a->text().section(QLatin1Char('('), 0, 0).remove(QLatin1Char('&'));
+        QVERIFY2(items.contains(QStringLiteral("复制")) && items.contains(QStringLiteral("粘贴")), qPrintable(items.join(u' ')));
+    }
+
+    // Marks in the designer's system colours stay apart: the raised page button and the others.
+    void systemColoursAreTheClassicScheme()
+    {
+        QVERIFY(toQColor(0x80000013) != toQColor(0x80000014));
+        QCOMPARE(toQColor(0x8000000F), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(toQColor(0x80000005), QApplication::palette().color(QPalette::Base));
+        QCOMPARE(toQColor(0x80000018), QColor(0xFF, 0xFF, 0xE1));
+    }
+
+    // Bold 宋体 is drawn in a real bold serif face where one is installed.
+    void boldSongtiUsesARealBoldFace()
+    {
+        if (!QFontDatabase::styles(QStringLiteral("Noto Serif CJK SC")).contains(QStringLiteral("Bold")))
+            QSKIP("no bold CJK serif face on this machine");
+        const QFontInfo bold(vb::font(QStringLiteral("宋体"), 12, true));
+        QCOMPARE(bold.family(), QStringLiteral("Noto Serif CJK SC"));
+        QCOMPARE(bold.styleName(), QStringLiteral("Bold"));
+        const QFontInfo regular(vb::font(QStringLiteral("宋体"), 12));
+        QVERIFY(regular.family() != QStringLiteral("Noto Serif CJK SC") || !regular.bold());
     }
 };
 

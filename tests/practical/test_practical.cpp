@@ -8,7 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
 
 using namespace vb;
 using practical::TaskWindow;
@@ -156,14 +159,14 @@ private slots:
         QVERIFY(!page.at(2).isEmpty());
         QCOMPARE(task()->button(QStringLiteral("Command2"))->backColor(), Colour(0x80000014));
 
-        task()->menuItem(QStringLiteral("TS"))->trigger();
+        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
         TextArea *hint = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
         QStringList shown = lines(hint->text());
         QCOMPARE(shown.size(), 86);
         QCOMPARE(shown.first(), QString());
         QCOMPARE(shown.at(1), QStringLiteral("(1)答案:"));
         QVERIFY(shown.last().isEmpty());
-        task()->menuItem(QStringLiteral("TS"))->trigger();
+        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
         QCOMPARE(lines(hint->text()), shown);
 
         // A page change closes the hint.
@@ -181,7 +184,7 @@ private slots:
         page = lines(task()->textArea(QStringLiteral("Text1"))->text());
         QCOMPARE(page.size(), 10);
         QCOMPARE(page.mid(3), QStringList(7));
-        task()->menuItem(QStringLiteral("TS"))->trigger();
+        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
         QCOMPARE(find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"))->text(), QStringLiteral("\r\n").repeated(85));
     }
 
@@ -253,16 +256,39 @@ private slots:
         QStringList started;
         setProgramStarter([&started](const QString &p) { started << p; });
         startExam(QStringLiteral("第二套"));
-        task()->menuItem(QStringLiteral("DZYJ"))->trigger();
-        QCOMPARE(started, QStringList{practical::developmentEnvironment});
+        testing::chooseFromMenuBar(task(), QStringLiteral("KSXM"), QStringLiteral("DZYJ"));
+        // The environment's fixed path is a Windows one: here nothing starts, and the exam goes on.
         QCOMPARE(practical::developmentEnvironment, QStringLiteral("c:\\program files\\microsoft Visual studio\\vb98\\vb6.exe"));
+        QCOMPARE(started, QStringList());
+        QVERIFY(task()->isVisible() && Forms::find(QStringLiteral("Form49"))->isVisible());
         setProgramStarter(nullptr);
-        task()->menuItem(QStringLiteral("KSGY"))->trigger();
+        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("KSGY"));
         QCOMPARE(Forms::find(QStringLiteral("Form46"))->label(QStringLiteral("Label1"))->caption(),
                  QStringLiteral("本界面为二级VB上机考试模拟界面，目的使你熟悉上机考试环境！"));
         testing::rightPress(task()->textArea(QStringLiteral("Text1"))->viewport());
         QVERIFY(task()->menu(QStringLiteral("popmenu"))->isVisible());
         task()->menu(QStringLiteral("popmenu"))->hide();
+    }
+
+    void onlyAnExecutableByItsFullPathStarts()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString program = dir.filePath(QStringLiteral("vb6"));
+        const QString plain = dir.filePath(QStringLiteral("notes.txt"));
+        for (const QString &path : {program, plain}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n");
+        }
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+        QStringList started;
+        setProgramStarter([&started](const QString &p) { started << p; });
+        for (const QString &path : {program, plain, dir.path(), QStringLiteral("sh"), QStringLiteral("bin/sh"),
+                                    dir.filePath(QStringLiteral("missing")), QString()})
+            startProgram(path);
+        setProgramStarter(nullptr);
+        QCOMPARE(started, QStringList{program});
     }
 
     void examBarCountsDownAndEndsTheExam()
@@ -300,6 +326,7 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form16")));
         QVERIFY(Forms::find(QStringLiteral("Form15"))->isVisible());
+        QCOMPARE(find<Label>(QStringLiteral("Form15"), QStringLiteral("Label9"))->caption(), QStringLiteral("注意："));
 
         // A new start begins the clock again; hand-in with OK returns to the chooser.
         click(QStringLiteral("Form15"), QStringLiteral("Command1"));
@@ -309,6 +336,233 @@ private slots:
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+    }
+
+    // Real boxes, answered with the mouse: Chinese buttons, the program's title on a box without
+    // a caption of its own, and the default button the login asks for.
+    void loginBoxesAreRealChineseBoxes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("defaultButton");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("next");
+        const QString program = programTitle();
+        QTest::newRow("empty") << "" << "确定" << QStringList{"确定"} << "确定" << program << "Form14";
+        QTest::newRow("wrong, stay") << "12" << "否" << QStringList{"是", "否"} << "否" << program << "Form14";
+        QTest::newRow("wrong, leave") << "12" << "是" << QStringList{"是", "否"} << "否" << program << "Form10";
+        QTest::newRow("right, yes") << "530846125836" << "是" << QStringList{"是", "否"} << "是" << "全国计算机等级考试" << "Form15";
+    }
+    void loginBoxesAreRealChineseBoxes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, defaultButton);
+        QFETCH(QString, title);
+        QFETCH(QString, next);
+        setMessageBoxResponder(nullptr);
+        openChooser(QStringLiteral("第一套"));
+        click(QStringLiteral("Form12"), QStringLiteral("Command2"));
+        typeTicket(typed);
+        testing::SeenBox seen;
+        testing::answerNextBox(answer, &seen);
+        click(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        testing::settle();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.buttons, buttons);
+        QCOMPARE(seen.defaultButton, defaultButton);
+        QCOMPARE(seen.title, title);
+        QVERIFY(!seen.title.isEmpty() && seen.title != QCoreApplication::applicationName());
+        QVERIFY(Forms::find(next) && Forms::find(next)->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A screen reader's press reaches the window under its modal box: "返回" unloads the login
+    // window while its own box waits. The box closes, the handler ends safely, the chooser shows.
+    void loginUnloadedUnderItsOwnBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("wrong") << "12";
+        QTest::newRow("confirmation") << "530846125836";
+    }
+    void loginUnloadedUnderItsOwnBox()
+    {
+        QFETCH(QString, typed);
+        setMessageBoxResponder(nullptr);
+        openChooser(QStringLiteral("第一套"));
+        click(QStringLiteral("Form12"), QStringLiteral("Command2"));
+        typeTicket(typed);
+        QPointer<Form> login = Forms::find(QStringLiteral("Form14"));
+        testing::SeenBox seen;
+        testing::answerNextBox(QString(), &seen, [] { testing::accessiblePress(find(QStringLiteral("Form14"), QStringLiteral("Command2"))); });
+        click(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        QVERIFY(seen.shown);
+        QVERIFY(!QApplication::activeModalWidget());
+        testing::settle();
+        QVERIFY(!login);
+        QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
+        QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+    }
+
+    // A ticket of 10,000 characters: the box shows it whole and keeps itself and its buttons on
+    // the screen.
+    void longTicketBoxStaysOnTheScreen()
+    {
+        setMessageBoxResponder(nullptr);
+        openChooser(QStringLiteral("第一套"));
+        click(QStringLiteral("Form12"), QStringLiteral("Command2"));
+        // Typed in one go: pasted.
+        const QString typed = QStringLiteral("1234567890").repeated(1000);
+        TextBox *ticket = find<TextBox>(QStringLiteral("Form14"), QStringLiteral("Text1"));
+        ticket->setFocus();
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(ticket, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ticket->text(), typed);
+        testing::SeenBox seen;
+        testing::answerNextBox(QStringLiteral("否"), &seen);
+        click(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？"));
+        QVERIFY2(seen.screen.contains(seen.frame), qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(seen.frame.width()).arg(seen.frame.height()).arg(seen.frame.x()).arg(seen.frame.y())));
+        QVERIFY(Forms::find(QStringLiteral("Form14"))->isVisible());
+    }
+
+    // The task window's menu bar stands at its height above the designed client area, and its
+    // menus work with the mouse and with the keyboard.
+    void taskMenuBarCanBeSeenAndUsed()
+    {
+        startExam(QStringLiteral("第一套"));
+        auto *bar = task()->findChild<QMenuBar *>();
+        QVERIFY(bar && bar->isVisible());
+        QVERIFY(bar->height() >= bar->fontMetrics().height());
+        QWidget *page = task()->textArea(QStringLiteral("Text1"));
+        QCOMPARE(page->mapTo(task(), QPoint(0, 0)).y(), bar->height() + page->y());
+        QCOMPARE(task()->height(), bar->height() + twips(6030));
+        QVERIFY(bar->actionGeometry(task()->menu(QStringLiteral("HELP"))->menuAction()).width() > 0);
+
+        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
+        QVERIFY(Forms::find(QStringLiteral("Form51"))->isVisible());
+        Forms::unload(QStringLiteral("Form51"));
+
+        // Alt+H drops the help menu; Down to "提示", Enter.
+        task()->activateWindow();
+        QTest::keyClick(task(), Qt::Key_H, Qt::AltModifier);
+        QMenu *help = task()->menu(QStringLiteral("HELP"));
+        QTRY_VERIFY(help->isVisible());
+        QTest::keyClick(help, Qt::Key_Down);
+        if (help->activeAction() != task()->menuItem(QStringLiteral("TS")))
+            QTest::keyClick(help, Qt::Key_Down);
+        QCOMPARE(help->activeAction(), task()->menuItem(QStringLiteral("TS")));
+        QTest::keyClick(help, Qt::Key_Return);
+        QTRY_VERIFY(Forms::isLoaded(QStringLiteral("Form51")) && Forms::find(QStringLiteral("Form51"))->isVisible());
+    }
+
+    // The page on show is marked by a colour that differs from the other pages' buttons.
+    void pageOnShowIsMarkedVisibly()
+    {
+        startExam(QStringLiteral("第一套"));
+        click(QStringLiteral("Form16"), QStringLiteral("Command2"));
+        const QColor onShow = task()->button(QStringLiteral("Command2"))->palette().color(QPalette::Button);
+        for (const char *other : {"Command1", "Command3"})
+            QVERIFY(task()->button(QLatin1String(other))->palette().color(QPalette::Button) != onShow);
+        QVERIFY(!Forms::find(QStringLiteral("Form49"))->inTaskbar());
+    }
+
+    // The hand-in box for real: Cancel goes on with the exam, OK ends it; the exam bar unloaded
+    // under its box ends safely.
+    void handInBoxForReal()
+    {
+        setMessageBoxResponder(nullptr);
+        startExam(QStringLiteral("第一套"));
+        setMessageBoxResponder(nullptr);
+        testing::SeenBox seen;
+        testing::answerNextBox(QStringLiteral("取消"), &seen);
+        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        QCOMPARE(seen.buttons, (QStringList{QStringLiteral("确定"), QStringLiteral("取消")}));
+        QCOMPARE(seen.title, QStringLiteral("全国计算机等级考试_信息提示"));
+        QVERIFY(Forms::find(QStringLiteral("Form49"))->isVisible());
+        QVERIFY(Forms::find(QStringLiteral("Form49"))->timer(QStringLiteral("Timer2"))->isEnabled());
+
+        QPointer<Form> bar = Forms::find(QStringLiteral("Form49"));
+        testing::answerNextBox(QString(), nullptr, [] { Forms::unload(QStringLiteral("Form49")); });
+        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(bar && !bar->timer(QStringLiteral("Timer2"))->isEnabled());
+        testing::settle();
+        QVERIFY(!bar);
+
+        startExam(QStringLiteral("第一套"));
+        setMessageBoxResponder(nullptr);
+        testing::answerNextBox(QStringLiteral("确定"));
+        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        testing::settle();
+        QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
+        QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+    }
+
+    // The clock neither stops nor starts over while the hand-in question waits; a time-up in that
+    // while comes after the answer, and only when the answer keeps the exam going.
+    void examBarClockRunsOnWhileTheHandInWaits_data()
+    {
+        QTest::addColumn<int>("minuteTicks");      // minute ticks while the question waits
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("minutesAfter");
+        QTest::addColumn<QStringList>("boxes");     // the texts of every box, in order
+        QTest::addColumn<QString>("onShow");         // the window on show at the end
+        const QString handIn = QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！");
+        QTest::newRow("cancel") << 1 << int(MsgAnswer::Cancel) << "87" << QStringList{handIn} << "Form49";
+        QTest::newRow("time up, cancel") << 89 << int(MsgAnswer::Cancel) << "0"
+                                         << QStringList{handIn, QStringLiteral("时间已到，考试结束！")} << "Form15";
+        QTest::newRow("time up, hand in") << 89 << int(MsgAnswer::Ok) << "0" << QStringList{handIn} << "Form10";
+    }
+    void examBarClockRunsOnWhileTheHandInWaits()
+    {
+        QFETCH(int, minuteTicks);
+        QFETCH(int, answer);
+        QFETCH(QString, minutesAfter);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, onShow);
+        startExam(QStringLiteral("第一套"));
+        Form *bar = Forms::find(QStringLiteral("Form49"));
+        Timer *minutes = bar->timer(QStringLiteral("Timer1"));
+        Timer *seconds = bar->timer(QStringLiteral("Timer2"));
+        for (int i = 0; i < 55; ++i)
+            seconds->tick();
+        if (minuteTicks < 89)
+            minutes->tick();
+        QStringList shown;
+        QString minutesWhileWaiting;
+        setMessageBoxResponder([&](const MsgRequest &r) {
+            shown << r.text;
+            if (shown.size() > 1)
+                return MsgAnswer::Ok;
+            for (int i = 0; i < 10; ++i)
+                seconds->tick();
+            for (int i = 0; i < minuteTicks; ++i)
+                minutes->tick();
+            minutesWhileWaiting = bar->label(QStringLiteral("Label5"))->caption();
+            return MsgAnswer(answer);
+        });
+        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        testing::settle();
+        QCOMPARE(minutesWhileWaiting, minutesAfter);
+        QCOMPARE(shown, boxes);
+        QVERIFY(Forms::find(onShow) && Forms::find(onShow)->isVisible());
+        if (onShow != QLatin1String("Form49")) {
+            QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
+            return;
+        }
+        // The ticks that came while the box was open counted; the clock goes on from there.
+        QCOMPARE(bar->label(QStringLiteral("Label3"))->caption(), QStringLiteral("55"));
+        QCOMPARE(bar->label(QStringLiteral("Label5"))->caption(), QStringLiteral("87"));
+        QVERIFY(minutes->isEnabled() && seconds->isEnabled());
+        seconds->tick();
+        minutes->tick();
+        QCOMPARE(bar->label(QStringLiteral("Label3"))->caption(), QStringLiteral("54"));
+        QCOMPARE(bar->label(QStringLiteral("Label5"))->caption(), QStringLiteral("86"));
     }
 };
 

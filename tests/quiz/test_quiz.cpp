@@ -20,11 +20,7 @@ QuizWindow *window(const QString &form) { return Forms::get<QuizWindow>(form); }
 // Picks a chapter from the list, as a learner does with the drop-down.
 void pick(const QString &form, const QString &chapter)
 {
-    ComboBox *combo = window(form)->comboBox(QStringLiteral("Combo1"));
-    const int index = combo->findText(chapter);
-    QVERIFY(index >= 0);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    testing::chooseInList(window(form)->comboBox(QStringLiteral("Combo1")), chapter);
 }
 
 void next(const QString &form) { click(form, QStringLiteral("cmd(1)")); }
@@ -146,6 +142,30 @@ private slots:
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(bank.questions.size()));
         QCOMPARE(hint(), QStringLiteral("\u3000本部分测验完毕！请单击“评析”按钮查看自己的测验结果。"));
         QCOMPARE(window(f)->textArea(QStringLiteral("Text1"))->text(), bank.questions.back().lines.join(QStringLiteral("\r\n")));
+    }
+
+    // A chapter name typed into the list starts nothing, whatever moves the focus or presses
+    // Enter: the questions and the card stay; only a choice in the list starts a chapter.
+    void typedChapterNamesStartNothing()
+    {
+        const QString f = QStringLiteral("Form4");
+        const quiz::Bank &bank = quiz::banks(QStringLiteral("vb")).front();
+        pick(f, bank.chapter);
+        answerAll(f, QStringLiteral("ABC"));
+        ComboBox *combo = window(f)->comboBox(QStringLiteral("Combo1"));
+        for (const QString &typed : {QStringLiteral("菜单程序设计"), QStringLiteral("软件工程基础")}) {
+            combo->setFocus();
+            combo->lineEdit()->selectAll();
+            testing::typeText(combo, typed);
+            QTest::keyClick(combo, Qt::Key_Return);
+            next(f);
+            QVERIFY(window(f)->isVisible());
+            QVERIFY(!Forms::isLoaded(QStringLiteral("Form48")) || Forms::find(QStringLiteral("Form48"))->isHidden());
+            QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
+            QCOMPARE(window(f)->answerLabel(3)->caption(), QStringLiteral("C"));
+            previous(f);
+        }
+        QCOMPARE(window(f)->quizQuestion(), std::int16_t(3));
     }
 
     void noChapterAsksForOne()
@@ -315,6 +335,32 @@ private slots:
                 QVERIFY(quiz::reviewText(b.chapter, int(b.questions.size()) + 1).isEmpty());
             }
         }
+    }
+
+    void reviewOfATypedNameShowsItsOneRow()
+    {
+        // The chapter box also takes typed text; "评析" hands it over unchanged.
+        ComboBox *combo = window(QStringLiteral("Form4"))->comboBox(QStringLiteral("Combo1"));
+        combo->setFocus();
+        testing::typeText(combo, QStringLiteral("数据与数据运算"));
+        click(QStringLiteral("Form4"), QStringLiteral("Command1"));
+        QCOMPARE(reviewCaption(QStringLiteral("Label2")), QStringLiteral("数据与数据运算"));
+        TextArea *box = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
+        const QString before = box->text();
+        for (int k = 1; k <= 25; ++k) {
+            if (k == 16)
+                continue;
+            click(QStringLiteral("Form3"), ReviewWindow::numberLabel(k));
+            QCOMPARE(box->text(), before);
+        }
+        click(QStringLiteral("Form3"), ReviewWindow::numberLabel(16));
+        QCOMPARE(box->text(), QStringLiteral("16.下列运算符中，（）都属于关系运算符\r\n"
+                                             "(A) >  <  =  >=  <=  $  <>  +  ==\r\n"
+                                             "(B) >  <  =  >=   -  $  <>  #  ==\r\n"
+                                             "(C) +  -  *   /   %  <   >  #  ==\r\n"
+                                             "(D)>  <  =  >=  <=  $  <>  #  ==\r\n"
+                                             "正确答案：D"));
+        QCOMPARE(box->align(), Align::Left);
     }
 
     void reviewBoxOffersOnlyTheReadOnlyMenu()

@@ -4,6 +4,7 @@
 #include "forms/msgbox.h"
 #include "study/windows.h"
 
+#include <QApplication>
 #include <QMenu>
 
 using namespace vb;
@@ -20,14 +21,12 @@ void chooseChapter(int c) { QTest::mouseClick(window()->option(QStringLiteral("O
 void chooseChapterFromOperation(Form *op)
 {
     ComboBox *types = op->comboBox(QStringLiteral("Combo3"));
-    types->setCurrentIndex(types->findText(QStringLiteral("填空题")));
-    emit types->activated(types->currentIndex());
+    testing::chooseInList(types, QStringLiteral("填空题"));
     QVERIFY(Forms::find(QStringLiteral("Form5"))->isVisible());
     QVERIFY(op->isHidden());
     QVERIFY(!Forms::isLoaded(QStringLiteral("Form6")));
     ComboBox *back = Forms::find(QStringLiteral("Form5"))->comboBox(QStringLiteral("Combo3"));
-    back->setCurrentIndex(back->findText(QStringLiteral("操作题")));
-    emit back->activated(back->currentIndex());
+    testing::chooseInList(back, QStringLiteral("操作题"));
     QVERIFY(op->isVisible());
     QCOMPARE(op->listBox(QStringLiteral("List1"))->text(), QStringLiteral("第一套"));
 }
@@ -45,8 +44,7 @@ Form *openApplications(int chapter, int section)
     chooseSection(section);
     click(QStringLiteral("Form2"), QStringLiteral("Command1"));
     ComboBox *types = Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3"));
-    types->setCurrentIndex(types->findText(QStringLiteral("应用题")));
-    emit types->activated(types->currentIndex());
+    testing::chooseInList(types, QStringLiteral("应用题"));
     return Forms::find(QStringLiteral("Form8"));
 }
 
@@ -137,6 +135,72 @@ private slots:
         QVERIFY(window()->isVisible());
         chooseSection(1);                        // a new section fills the box again
         QVERIFY(!overview().isEmpty());
+    }
+
+    // The real box, with the program's title; a screen reader's "返回" pressed under it unloads the
+    // chapter window safely.
+    void emptyOverviewBoxForReal()
+    {
+        setMessageBoxResponder(nullptr);
+        TextArea *box = window()->textArea(QStringLiteral("Text1"));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        testing::SeenBox seen;
+        testing::answerNextBox(QStringLiteral("确定"), &seen);
+        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        QCOMPARE(seen.text, QStringLiteral("请先选择学习章节"));
+        QCOMPARE(seen.title, programTitle());
+        QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
+        QVERIFY(window()->isVisible());
+
+        QPointer<Form> chapterWindow = window();
+        testing::answerNextBox(QString(), nullptr, [] { testing::accessiblePress(testing::find(QStringLiteral("Form2"), QStringLiteral("Command3"))); });
+        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        QVERIFY(!QApplication::activeModalWidget());
+        testing::settle();
+        QVERIFY(!chapterWindow);
+        QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form59")});
+        QVERIFY(Forms::find(QStringLiteral("Form59"))->isVisible());
+    }
+
+    // The type list acts on a choice in its list only: the focus leaving it, or Enter on typed
+    // text, switches nothing.
+    void typeListActsOnlyOnAChoice()
+    {
+        chooseChapter(3);
+        chooseSection(2);
+        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        testing::chooseInList(Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3")), QStringLiteral("填空题"));
+        Form *fill = Forms::find(QStringLiteral("Form5"));
+        QVERIFY(fill->isVisible());
+        ComboBox *types = fill->comboBox(QStringLiteral("Combo3"));
+        QCOMPARE(types->currentText(), QStringLiteral("填空题"));
+        QCOMPARE(types->currentIndex(), types->findText(QStringLiteral("填空题")));
+        click(QStringLiteral("Form5"), QStringLiteral("Command1(1)"));
+        click(QStringLiteral("Form5"), QStringLiteral("Command1(1)"));
+        QCOMPARE(CurrentQuestion, std::int16_t(2));
+
+        // Into the list and out again by a click on "分析".
+        QTest::mouseClick(types->lineEdit(), Qt::LeftButton);
+        click(QStringLiteral("Form5"), QStringLiteral("Command2"));
+        QCOMPARE(CurrentQuestion, std::int16_t(2));
+        QVERIFY(Forms::find(QStringLiteral("Form9"))->label(QStringLiteral("Label2"))->caption().contains(QStringLiteral("正确答案是：")));
+
+        // A kind typed over the text, then Enter and the focus moving on: still the fill-in window.
+        types->setFocus();
+        types->lineEdit()->selectAll();
+        testing::typeText(types, QStringLiteral("选择题"));
+        QTest::keyClick(types, Qt::Key_Return);
+        fill->textBox(QStringLiteral("Text1"))->setFocus();
+        QVERIFY(fill->isVisible());
+        QCOMPARE(CurrentQuestion, std::int16_t(2));
+
+        // An arrow key in the list is a choice, as on the desktop.
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Up);
+        QVERIFY(fill->isHidden());
+        QVERIFY(Forms::find(QStringLiteral("Form6"))->isVisible());
     }
 
     void theWayIntoTheExercises_data()
@@ -243,8 +307,7 @@ private slots:
         const QString sectionName = sections()->text();
         click(QStringLiteral("Form2"), QStringLiteral("Command1"));
         ComboBox *types = Forms::find(choice)->comboBox(QStringLiteral("Combo3"));
-        types->setCurrentIndex(types->findText(QStringLiteral("填空题")));
-        emit types->activated(types->currentIndex());
+        testing::chooseInList(types, QStringLiteral("填空题"));
 
         Form *fill = Forms::find(QStringLiteral("Form5"));
         QVERIFY(fill && fill->isVisible());
@@ -279,8 +342,7 @@ private slots:
 
         // Back to the multiple-choice window of the same section.
         types = fill->comboBox(QStringLiteral("Combo3"));
-        types->setCurrentIndex(types->findText(QStringLiteral("选择题")));
-        emit types->activated(types->currentIndex());
+        testing::chooseInList(types, QStringLiteral("选择题"));
         study::ChoiceWindow *back = Forms::get<study::ChoiceWindow>(choice);
         QVERIFY(back->isVisible());
         QVERIFY(fill->isHidden());
@@ -310,8 +372,7 @@ private slots:
         click(QStringLiteral("Form2"), QStringLiteral("Command1"));
         ComboBox *types = Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3"));
         QCOMPARE(types->count(), 3);
-        types->setCurrentIndex(2);
-        emit types->activated(2);
+        testing::chooseInList(types, types->itemText(2));
         Form *op = Forms::find(QStringLiteral("Form7"));
         QVERIFY(op && op->isVisible());
         QVERIFY(Forms::find(QStringLiteral("Form6"))->isHidden());

@@ -4,8 +4,19 @@
 #include "forms/desktop.h"
 #include "forms/msgbox.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QJsonArray>
+#include <QRegularExpression>
+#include <memory>
 
 namespace testing {
 
@@ -67,6 +78,102 @@ void defineStandIn(const QString &name)
                       {QStringLiteral("client"), QJsonArray{0, 0, 1500, 1500}}};
         return new vb::Form(d);
     });
+}
+
+static QString shownCaption(const QString &text)
+{
+    QString plain = text;
+    plain.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+    plain.remove(QLatin1Char('&'));
+    return plain;
+}
+
+void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> whileOpen)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    auto rounds = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            if (++*rounds > 400)   // two seconds without a box: give up
+                poll->deleteLater();
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        QPointer<QMessageBox> guard(box);
+        if (seen) {
+            seen->shown = true;
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            seen->buttons.clear();
+            for (QAbstractButton *b : box->buttons())
+                seen->buttons << shownCaption(b->text());
+            seen->defaultButton = box->defaultButton() ? shownCaption(box->defaultButton()->text()) : QString();
+            seen->frame = box->frameGeometry();
+            seen->screen = box->screen()->availableGeometry();
+        }
+        if (qEnvironmentVariableIsSet("VBTRAINER_GRAB"))
+            box->grab().save(QString::fromLocal8Bit(qgetenv("VBTRAINER_GRAB")));
+        if (whileOpen)
+            whileOpen();
+        if (!guard || !guard->isVisible() || answer.isEmpty())
+            return;
+        for (QAbstractButton *b : guard->buttons()) {
+            if (shownCaption(b->text()) == answer) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        }
+        qWarning("no button %s on the box; closing it", qPrintable(answer));
+        guard->reject();
+    });
+    poll->start();
+}
+
+void accessiblePress(QWidget *w)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(face && face->actionInterface());
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void chooseInList(QComboBox *combo, const QString &text)
+{
+    const int target = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(target >= 0, qPrintable(text));
+    combo->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(combo, Qt::Key_F4);
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < target; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+}
+
+void chooseFromMenuBar(vb::Form *form, const QString &menuName, const QString &itemName)
+{
+    QVERIFY(form && form->isVisible());
+    auto *bar = form->findChild<QMenuBar *>();
+    QVERIFY(bar && bar->isVisible());
+    QMenu *menu = form->menu(menuName);
+    const QRect title = bar->actionGeometry(menu->menuAction());
+    QVERIFY2(!title.isEmpty() && bar->rect().contains(title), qPrintable(menuName));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+    QTRY_VERIFY(menu->isVisible());
+    clickMenuItem(menu, form->menuItem(itemName));
+}
+
+void clickMenuItem(QMenu *menu, QAction *item)
+{
+    QVERIFY(menu->isVisible());
+    const QRect at = menu->actionGeometry(item);
+    QVERIFY(!at.isEmpty());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at.center());
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 } // namespace testing

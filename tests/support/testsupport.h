@@ -3,10 +3,14 @@
 #include "forms/form.h"
 #include "forms/registry.h"
 
+#include <QComboBox>
+#include <QMenu>
+
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 
 namespace testing {
 
@@ -34,5 +38,31 @@ void typeText(QWidget *w, const QString &text);
 void defineStandIn(const QString &name);
 // Lets deferred deletions run.
 void settle();
+
+// What a learner saw of a real message box.
+struct SeenBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    QStringList buttons;   // captions as shown, mnemonic marks removed
+    QString defaultButton;
+    QRect frame;           // where the box stands, frame included
+    QRect screen;          // the screen's available area
+};
+// Arms a timer that waits for the next real message box, records it, lets whileOpen act while
+// the box is open (a second handler, a screen reader's press), then clicks the button captioned
+// `answer` with the mouse if the box is still open. Pass an empty answer to leave the box alone.
+void answerNextBox(const QString &answer, SeenBox *seen = nullptr, std::function<void()> whileOpen = {});
+// Presses a control as a screen reader does: through its accessible press action.
+void accessiblePress(QWidget *w);
+
+// Chooses the item that reads `text` from a combo box's drop-down list with the keyboard, as a
+// learner does: F4 opens the list, Home and Down move in it, Enter chooses.
+void chooseInList(QComboBox *combo, const QString &text);
+// Chooses an item of a window's menu bar with the mouse: a click on the menu's title in the bar,
+// then on the item in the menu that drops down.
+void chooseFromMenuBar(vb::Form *form, const QString &menu, const QString &item);
+// Clicks an item of a menu that is on show.
+void clickMenuItem(QMenu *menu, QAction *item);
 
 } // namespace testing
