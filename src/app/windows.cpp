@@ -32,7 +32,7 @@ MainMenuWindow::MainMenuWindow() : Form(QStringLiteral("app/forms/Form59.json"))
 void MainMenuWindow::load()
 {
     for (const char *name : {"Form2", "Form4", "Form10"})
-        Forms::buildAhead(QString::fromLatin1(name));
+        Forms::buildAhead(QString::fromLatin1(name), formName());
 }
 
 void MainMenuWindow::openActivity(const QString &form)
@@ -84,7 +84,7 @@ void PaperChooserWindow::showEvent(QShowEvent *e)
 {
     Form::showEvent(e);
     buildPaperAhead();
-    Forms::buildAhead(QStringLiteral("Form12"));
+    Forms::buildAhead(QStringLiteral("Form12"), formName());
 }
 
 void PaperChooserWindow::drawAhead()
@@ -97,7 +97,7 @@ void PaperChooserWindow::buildPaperAhead()
 {
     const int k = int(setNames().indexOf(paperSet()));
     if (k >= 0)
-        Forms::buildAhead(papers::formName(k + 1));
+        Forms::buildAhead(papers::formName(k + 1), formName());
 }
 
 const QStringList &PaperChooserWindow::setNames()

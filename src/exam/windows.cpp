@@ -158,7 +158,7 @@ void PaperWindow::load()
     label(QStringLiteral("Label133"))->setCaption(Forms::get(chooserForm)->comboBox(QStringLiteral("Combo1"))->text());
     m_countdown = Countdown{};
     // The results window is built during the exam, so that a hand-in shows it at once.
-    Forms::buildAhead(resultsForm);
+    Forms::buildAhead(resultsForm, formName());
 }
 
 // Every question as its number or a step shows it, in the question box's font.

@@ -20,6 +20,7 @@ struct State {
     std::map<QString, QPointer<Form>> loaded;   // ordered, so loaded() is stable
     std::map<QString, Ahead> ahead;
     QStringList waiting;                        // to be built ahead, in turn
+    QHash<QString, QString> owners;             // of the windows built or waiting to be built ahead
     QPointer<QTimer> aheadTimer;
     bool ended = false;
 };
@@ -32,6 +33,7 @@ State &state()
 void dropAhead(const QString &name)
 {
     State &s = state();
+    s.owners.remove(name);
     const auto it = s.ahead.find(name);
     if (it == s.ahead.end())
         return;
@@ -62,6 +64,7 @@ void dropAllAhead()
 {
     State &s = state();
     s.waiting.clear();
+    s.owners.clear();
     if (s.aheadTimer)
         s.aheadTimer->stop();
     while (!s.ahead.empty())
@@ -78,6 +81,7 @@ Form *takeAhead(const QString &name)
         return nullptr;
     const Ahead a = it->second;
     s.ahead.erase(it);
+    s.owners.remove(name);
     for (const QPointer<Timer> &t : a.timers)
         if (t)
             t->setEnabled(true);
@@ -103,6 +107,8 @@ void buildNextAhead()
         }
         a.form->drawOffScreen();
         s.ahead[name] = a;
+    } else if (!s.ahead.count(name)) {
+        s.owners.remove(name);
     }
     if (!s.waiting.isEmpty())
         scheduleAhead(0);
@@ -115,12 +121,13 @@ void Forms::define(const QString &name, Factory factory)
     state().factories.insert(name, std::move(factory));
 }
 
-void Forms::buildAhead(const QString &name)
+void Forms::buildAhead(const QString &name, const QString &owner)
 {
     State &s = state();
     if (s.ended || !s.factories.contains(name) || find(name) || s.ahead.count(name) || s.waiting.contains(name))
         return;
     s.waiting << name;
+    s.owners.insert(name, owner);
     scheduleAhead(aheadDelay);
 }
 
@@ -191,6 +198,12 @@ void Forms::unload(const QString &name)
         return;
     QPointer<Form> f = it->second;
     loaded.erase(it);
+    // What the window asked to be built ahead and did not use goes with it.
+    State &s = state();
+    for (const QString &n : s.owners.keys(name)) {
+        s.waiting.removeAll(n);
+        dropAhead(n);
+    }
     if (f)
         f->discard();
 }

@@ -36,8 +36,9 @@ public:
     // screen (Form::drawOffScreen) so that its fonts and glyphs are ready: its next opening then
     // costs only its load and paint. The instance stays unseen and unloaded, its timers held,
     // until get() hands it out. A loaded window, or one built or waiting to be built ahead, is
-    // left as it is.
-    static void buildAhead(const QString &name);
+    // left as it is. A window built ahead for the window `owner` (a form name) is dropped again
+    // when that window is unloaded before it was used.
+    static void buildAhead(const QString &name, const QString &owner = QString());
     // True while windows wait to be built ahead.
     static bool buildingAhead();
 

@@ -133,8 +133,8 @@ NoticeWindow::NoticeWindow() : Form(QStringLiteral("practical/forms/Form15.json"
 // The task window and the exam bar are built while the learner reads the notice.
 void NoticeWindow::load()
 {
-    Forms::buildAhead(QStringLiteral("Form16"));
-    Forms::buildAhead(QStringLiteral("Form49"));
+    Forms::buildAhead(QStringLiteral("Form16"), formName());
+    Forms::buildAhead(QStringLiteral("Form49"), formName());
 }
 
 void NoticeWindow::closeBox()

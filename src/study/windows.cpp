@@ -51,8 +51,8 @@ void ChapterWindow::load()
     option(QStringLiteral("Optton(14)"))->setChecked(true);
     listBox(QStringLiteral("List1"))->setListIndex(0);
     // The two multiple-choice windows are built while the learner chooses a section.
-    Forms::buildAhead(QStringLiteral("Form6"));
-    Forms::buildAhead(QStringLiteral("Form47"));
+    Forms::buildAhead(QStringLiteral("Form6"), formName());
+    Forms::buildAhead(QStringLiteral("Form47"), formName());
 }
 
 // Every chapter's sections and overviews, in the fonts of the list and the overview box.
@@ -192,10 +192,10 @@ ChoiceWindow::ChoiceWindow(const QString &group)
 void ChoiceWindow::load()
 {
     // The windows of the other exercise types are built during the exercises.
-    Forms::buildAhead(QStringLiteral("Form5"));
+    Forms::buildAhead(QStringLiteral("Form5"), formName());
     if (isVb()) {
-        Forms::buildAhead(QStringLiteral("Form7"));
-        Forms::buildAhead(QStringLiteral("Form8"));
+        Forms::buildAhead(QStringLiteral("Form7"), formName());
+        Forms::buildAhead(QStringLiteral("Form8"), formName());
     }
     vb::ComboBox *types = comboBox(QStringLiteral("Combo3"));
     if (!isVb()) {

@@ -160,6 +160,20 @@ private slots:
         testing::settle();
         QCOMPARE(Counted::destroyed, 4);
         QCOMPARE(Counted::made, 4);
+
+        // What a window asked for and did not use goes when that window is unloaded.
+        Forms::show(QStringLiteral("TestForm1"));
+        Forms::buildAhead(QStringLiteral("TestForm2"), QStringLiteral("TestForm1"));
+        waitForWindowsBuiltAhead();
+        QCOMPARE(Counted::made, 5);
+        Forms::unload(QStringLiteral("TestForm1"));
+        testing::settle();
+        QCOMPARE(Counted::destroyed, 5);
+        Forms::buildAhead(QStringLiteral("TestForm2"), QStringLiteral("TestForm1"));
+        Forms::show(QStringLiteral("TestForm1"));
+        Forms::unload(QStringLiteral("TestForm1"));
+        waitForWindowsBuiltAhead();
+        QCOMPARE(Counted::made, 5);
     }
 
     void closeBoxUnloadsByDefault()
