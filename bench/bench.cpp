@@ -305,7 +305,11 @@ std::vector<Clicks> clicks()
     c.push_back({"paper: a number click", atPaper,
                  [](int i) { click("Form11", QStringLiteral("Label%1").arg(8 + i % 30)); }});
     c.push_back({"paper: 下一题", atPaper, [](int) { click("Form11", "Command1(1)"); }});
-    c.push_back({"paper: an option", atPaper, [](int i) { click("Form11", QStringLiteral("Label38(%1)").arg(1 + i % 4)); }});
+    c.push_back({"paper: an option", [] {
+                     atPaper();
+                     click(QStringLiteral("Form11"), QStringLiteral("Label8"));   // question 1 on show
+                 },
+                 [](int i) { click("Form11", QStringLiteral("Label38(%1)").arg(1 + i % 4)); }});
     c.push_back({"results: a number click", [] {
                      atPaper();
                      click(QStringLiteral("Form11"), QStringLiteral("Command2"));
