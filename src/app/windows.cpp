@@ -28,6 +28,13 @@ MainMenuWindow::MainMenuWindow() : Form(QStringLiteral("app/forms/Form59.json"))
     connect(label(QStringLiteral("Label5")), &vb::Label::clicked, this, &MainMenuWindow::label5Click);
 }
 
+// The menu's three activities are built while the learner reads it.
+void MainMenuWindow::load()
+{
+    for (const char *name : {"Form2", "Form4", "Form10"})
+        Forms::buildAhead(QString::fromLatin1(name), formName());
+}
+
 void MainMenuWindow::openActivity(const QString &form)
 {
     // An activity the program does not have yet leaves the menu on show.
@@ -70,6 +77,27 @@ PaperChooserWindow::PaperChooserWindow() : Form(QStringLiteral("app/forms/Form10
 {
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &PaperChooserWindow::command1Click);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &PaperChooserWindow::command2Click);
+    connect(comboBox(QStringLiteral("Combo1")), &QComboBox::activated, this, &PaperChooserWindow::buildPaperAhead);
+}
+
+void PaperChooserWindow::showEvent(QShowEvent *e)
+{
+    Form::showEvent(e);
+    buildPaperAhead();
+    Forms::buildAhead(QStringLiteral("Form12"), formName());
+}
+
+void PaperChooserWindow::drawAhead()
+{
+    drawTexts(label(QStringLiteral("Label2"))->font(), {explanation()});
+}
+
+// The written paper of the set on show is built while the learner reads the chooser.
+void PaperChooserWindow::buildPaperAhead()
+{
+    const int k = int(setNames().indexOf(paperSet()));
+    if (k >= 0)
+        Forms::buildAhead(papers::formName(k + 1), formName());
 }
 
 const QStringList &PaperChooserWindow::setNames()

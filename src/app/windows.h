@@ -14,6 +14,7 @@ class MainMenuWindow : public vb::Form {
     Q_OBJECT
 public:
     MainMenuWindow();
+    void load() override;
 protected:
     void closeBox() override { command3Click(); }
 private:
@@ -34,7 +35,10 @@ public:
     QString paperSet() const;
 protected:
     void closeBox() override { command1Click(); }
+    void showEvent(QShowEvent *e) override;
+    void drawAhead() override;
 private:
+    void buildPaperAhead();
     void command1Click();
     void command2Click();
 };

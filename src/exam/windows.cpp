@@ -157,6 +157,19 @@ void PaperWindow::load()
 {
     label(QStringLiteral("Label133"))->setCaption(Forms::get(chooserForm)->comboBox(QStringLiteral("Combo1"))->text());
     m_countdown = Countdown{};
+    // The results window is built during the exam, so that a hand-in shows it at once.
+    Forms::buildAhead(resultsForm, formName());
+}
+
+// Every question as its number or a step shows it, in the question box's font.
+void PaperWindow::drawAhead()
+{
+    QFont font = questionBox()->font();
+    font.setPointSizeF(10);
+    QStringList texts;
+    for (int n = 1; n <= m_paper.lastQuestion(); ++n)
+        texts << m_paper.questionText(n, false) << m_paper.questionText(n, true);
+    drawTexts(font, texts);
 }
 
 bool PaperWindow::answered(int n) const

@@ -30,6 +30,7 @@ public:
 
 protected:
     void closeBox() override { command3Click(); }
+    void drawAhead() override;
 
 private:
     static QJsonObject designOf(const papers::PaperSet &paper);

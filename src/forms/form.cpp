@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QMenu>
 #include <QMenuBar>
+#include <QImage>
 #include <QPainter>
 
 namespace vb {
@@ -428,6 +429,34 @@ void Form::showEvent(QShowEvent *e)
             break;
         }
     }
+}
+
+// An image with this window's resolution, so that text drawn on it uses the fonts and glyphs
+// the screen will.
+static QImage offScreenImage(const QWidget *w, QSize size)
+{
+    const qreal ratio = w->devicePixelRatioF();
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.setDotsPerMeterX(qRound(w->logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(w->logicalDpiY() / 0.0254));
+    return image;
+}
+
+void Form::drawOffScreen()
+{
+    QImage image = offScreenImage(this, size());
+    render(&image);
+    drawAhead();
+}
+
+void Form::drawTexts(const QFont &font, const QStringList &texts)
+{
+    QImage image = offScreenImage(this, QSize(64, 64));
+    QPainter p(&image);
+    p.setFont(font);
+    for (const QString &t : texts)
+        p.drawText(QPointF(0, 32), t);
 }
 
 void Form::paintEvent(QPaintEvent *e)

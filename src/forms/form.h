@@ -62,6 +62,10 @@ public:
     // Runs once, right after the registry has created the window.
     virtual void load() {}
 
+    // For a window built ahead: draws it once where nobody sees it, then what it will show later
+    // (drawAhead), so that its fonts are loaded and its glyphs rendered before it is on show.
+    void drawOffScreen();
+
 protected:
     // What the title bar's close box does; by default the window unloads.
     virtual void closeBox() { unload(); }
@@ -71,6 +75,9 @@ protected:
     // Sets the keyboard order; the first control that takes the focus gets it when the window
     // is first shown.
     void setKeyboardOrder(const QStringList &names);
+    // What the window will show later (content texts), drawn off screen with drawTexts.
+    virtual void drawAhead() {}
+    void drawTexts(const QFont &font, const QStringList &texts);
 
 private:
     template <class T> T *as(const QString &name) const

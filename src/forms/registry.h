@@ -31,6 +31,17 @@ public:
     // handlers: the object is deleted once control returns to the event loop.
     static void unload(const QString &name);
 
+    // Builds the window ahead while the program waits for the learner (once it has had nothing
+    // to do for a few frames, one window per turn of the event loop), and draws it once off
+    // screen (Form::drawOffScreen) so that its fonts and glyphs are ready: its next opening then
+    // costs only its load and paint. The instance stays unseen and unloaded, its timers held,
+    // until get() hands it out. A loaded window, or one built or waiting to be built ahead, is
+    // left as it is. A window built ahead for the window `owner` (a form name) is dropped again
+    // when that window is unloaded before it was used.
+    static void buildAhead(const QString &name, const QString &owner = QString());
+    // True while windows wait to be built ahead.
+    static bool buildingAhead();
+
     // Ends the program: every window goes, no further handler runs.
     static void endProgram();
     static bool programEnded();

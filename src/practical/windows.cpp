@@ -130,6 +130,13 @@ NoticeWindow::NoticeWindow() : Form(QStringLiteral("practical/forms/Form15.json"
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &NoticeWindow::command1Click);
 }
 
+// The task window and the exam bar are built while the learner reads the notice.
+void NoticeWindow::load()
+{
+    Forms::buildAhead(QStringLiteral("Form16"), formName());
+    Forms::buildAhead(QStringLiteral("Form49"), formName());
+}
+
 void NoticeWindow::closeBox()
 {
     unload();
@@ -163,6 +170,16 @@ TaskWindow::TaskWindow() : Form(QStringLiteral("practical/forms/Form16.json"))
 void TaskWindow::load()
 {
     label(QStringLiteral("Label1"))->setCaption(candidateFolder());
+}
+
+// The three pages of the current set, and the notice's copy of the first; the set is the
+// chooser's, read only while the chooser is loaded.
+void TaskWindow::drawAhead()
+{
+    if (!Forms::isLoaded(QStringLiteral("Form10")))
+        return;
+    drawTexts(textArea(QStringLiteral("Text1"))->font(), {pageText(1, true), pageText(1, false), pageText(2, false),
+                                                          pageText(3, false)});
 }
 
 void TaskWindow::closeBox()

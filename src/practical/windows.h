@@ -35,6 +35,7 @@ class NoticeWindow : public vb::Form {
     Q_OBJECT
 public:
     NoticeWindow();
+    void load() override;
 protected:
     void closeBox() override;
 private:
@@ -54,6 +55,7 @@ public:
     QString hintText() const;
 protected:
     void closeBox() override;
+    void drawAhead() override;
 private:
     void tsClick();
 };

@@ -71,6 +71,9 @@ void QuizWindow::load()
 {
     comboBox(QStringLiteral("Combo1"))->addItems(chapterNames());
     comboBox(QStringLiteral("Combo1"))->setText(QString());
+    // The review window, and the other group's quiz window, are built during the quiz.
+    Forms::buildAhead(reviewForm, formName());
+    Forms::buildAhead(twinForm(), formName());
 }
 
 // Puts a quiz window at the start of a chapter: the prompt, the placeholder captions, an empty card.

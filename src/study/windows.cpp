@@ -50,6 +50,18 @@ void ChapterWindow::load()
 {
     option(QStringLiteral("Optton(14)"))->setChecked(true);
     listBox(QStringLiteral("List1"))->setListIndex(0);
+    // The two multiple-choice windows are built while the learner chooses a section.
+    Forms::buildAhead(QStringLiteral("Form6"), formName());
+    Forms::buildAhead(QStringLiteral("Form47"), formName());
+}
+
+// Every chapter's sections and overviews, in the fonts of the list and the overview box.
+void ChapterWindow::drawAhead()
+{
+    for (const Chapter &c : chapters()) {
+        drawTexts(listBox(QStringLiteral("List1"))->font(), c.sections);
+        drawTexts(textArea(QStringLiteral("Text1"))->font(), c.overviews);
+    }
 }
 
 int ChapterWindow::chosenChapter() const
@@ -179,6 +191,12 @@ ChoiceWindow::ChoiceWindow(const QString &group)
 // for the public-basics chapters.
 void ChoiceWindow::load()
 {
+    // The windows of the other exercise types are built during the exercises.
+    Forms::buildAhead(QStringLiteral("Form5"), formName());
+    if (isVb()) {
+        Forms::buildAhead(QStringLiteral("Form7"), formName());
+        Forms::buildAhead(QStringLiteral("Form8"), formName());
+    }
     vb::ComboBox *types = comboBox(QStringLiteral("Combo3"));
     if (!isVb()) {
         types->addItems({QStringLiteral("选择题"), QStringLiteral("填空题")});

@@ -26,6 +26,7 @@ public:
     int chosenChapter() const;
 protected:
     void closeBox() override { command3Click(); }
+    void drawAhead() override;
 private:
     void chapterHandling();
     void sectionHandling();

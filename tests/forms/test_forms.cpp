@@ -51,6 +51,32 @@ public:
     int loads = 0;
     QString label;
 };
+// A window with a timer and a text box that counts how often it is made, loaded and destroyed.
+class Counted : public Form {
+    Q_OBJECT
+public:
+    Counted()
+        : Form(design(QStringLiteral("TestForm2"),
+                      QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("timer")},
+                                             {QStringLiteral("name"), QStringLiteral("Timer1")},
+                                             {QStringLiteral("interval"), 1000}},
+                                 QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
+                                             {QStringLiteral("name"), QStringLiteral("Text1")},
+                                             {QStringLiteral("rect"), QJsonArray{0, 0, 1200, 375}}}}))
+    {
+        ++made;
+    }
+    ~Counted() override { ++destroyed; }
+    void load() override { ++loads; }
+    int loads = 0;
+    static inline int made = 0;
+    static inline int destroyed = 0;
+};
+
+void waitForWindowsBuiltAhead()
+{
+    QTRY_VERIFY(!Forms::buildingAhead());
+}
 } // namespace
 
 class TestForms : public QObject {
@@ -86,6 +112,68 @@ private slots:
         QCOMPARE(second->loads, 1);
         QVERIFY(!Forms::show(QStringLiteral("NoSuchForm")));
         QVERIFY(!Forms::get(QStringLiteral("NoSuchForm")));
+    }
+
+    void windowsBuiltAheadAreHandedOutFreshAndUnseen()
+    {
+        Forms::define(QStringLiteral("TestForm2"), [] { return new Counted; });
+        Counted::made = Counted::destroyed = 0;
+        Forms::buildAhead(QStringLiteral("TestForm2"));
+        Forms::buildAhead(QStringLiteral("TestForm2"));
+        waitForWindowsBuiltAhead();
+        QCOMPARE(Counted::made, 1);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("TestForm2")));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!w->isVisible() || w->objectName() != QLatin1String("TestForm2"));
+
+        // Handed out on first use, with its load run and its timer as designed.
+        auto *w = Forms::get<Counted>(QStringLiteral("TestForm2"));
+        QCOMPARE(Counted::made, 1);
+        QCOMPARE(w->loads, 1);
+        QVERIFY(w->timer(QStringLiteral("Timer1"))->isEnabled());
+        // Nothing is built ahead for a loaded window.
+        Forms::buildAhead(QStringLiteral("TestForm2"));
+        waitForWindowsBuiltAhead();
+        QCOMPARE(Counted::made, 1);
+
+        // Unloading still forgets what was typed: the next window built ahead is a new one.
+        Forms::show(QStringLiteral("TestForm2"));
+        testing::typeText(w->textBox(QStringLiteral("Text1")), QStringLiteral("typed"));
+        Forms::unload(QStringLiteral("TestForm2"));
+        testing::settle();
+        Forms::buildAhead(QStringLiteral("TestForm2"));
+        waitForWindowsBuiltAhead();
+        auto *again = Forms::get<Counted>(QStringLiteral("TestForm2"));
+        QCOMPARE(Counted::made, 2);
+        QCOMPARE(again->textBox(QStringLiteral("Text1"))->text(), QString());
+
+        // A reset, and a new definition, drop what was built ahead.
+        testing::resetProgram();
+        Forms::buildAhead(QStringLiteral("TestForm2"));
+        waitForWindowsBuiltAhead();
+        QCOMPARE(Counted::made, 3);
+        testing::resetProgram();
+        QCOMPARE(Counted::destroyed, 3);
+        Forms::buildAhead(QStringLiteral("TestForm2"));
+        waitForWindowsBuiltAhead();
+        Forms::define(QStringLiteral("TestForm2"), [] { return new Counted; });
+        testing::settle();
+        QCOMPARE(Counted::destroyed, 4);
+        QCOMPARE(Counted::made, 4);
+
+        // What a window asked for and did not use goes when that window is unloaded.
+        Forms::show(QStringLiteral("TestForm1"));
+        Forms::buildAhead(QStringLiteral("TestForm2"), QStringLiteral("TestForm1"));
+        waitForWindowsBuiltAhead();
+        QCOMPARE(Counted::made, 5);
+        Forms::unload(QStringLiteral("TestForm1"));
+        testing::settle();
+        QCOMPARE(Counted::destroyed, 5);
+        Forms::buildAhead(QStringLiteral("TestForm2"), QStringLiteral("TestForm1"));
+        Forms::show(QStringLiteral("TestForm1"));
+        Forms::unload(QStringLiteral("TestForm1"));
+        waitForWindowsBuiltAhead();
+        QCOMPARE(Counted::made, 5);
     }
 
     void closeBoxUnloadsByDefault()
