@@ -192,8 +192,28 @@ struct CaptionPlace {
     QRect box;
     CaptionLayout::Place place;
     Align align;
-    CaptionLayout layout(const QFont &font) const { return CaptionLayout::fitted(text, font, box, place, align); }
+    const CaptionLayout &layout(const QFont &font) const;
 };
+
+// Laying a caption out (shaping its text) costs far more than drawing it, and a window draws the
+// same captions over and over: the layouts are kept, by text, font and room.
+const CaptionLayout &CaptionPlace::layout(const QFont &font) const
+{
+    static QHash<QString, std::shared_ptr<const CaptionLayout>> kept;
+    const QString key = QStringLiteral("%1\x1f%2\x1f%3x%4\x1f%5%6")
+                            .arg(text, font.key())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(int(place))
+                            .arg(int(align));
+    auto it = kept.constFind(key);
+    if (it == kept.constEnd()) {
+        if (kept.size() >= 4096)
+            kept.clear();
+        it = kept.insert(key, std::make_shared<const CaptionLayout>(CaptionLayout::fitted(text, font, box, place, align)));
+    }
+    return **it;
+}
 } // namespace
 
 static std::optional<CaptionPlace> captionPlace(const QWidget *control)
