@@ -6,6 +6,7 @@
 #include "quiz/windows.h"
 #include "study/windows.h"
 #include "forms/msgbox.h"
+#include "program/maker.h"
 #include "forms/pictures.h"
 #include "forms/registry.h"
 #include "forms/vb.h"
@@ -16,8 +17,6 @@
 #include <QTranslator>
 
 namespace app {
-
-const QString programTitle = QStringLiteral("二级Visual Basic考试训练");
 
 void prepare()
 {
@@ -32,7 +31,7 @@ void prepare()
     if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
-    vb::setProgramTitle(programTitle);
+    vb::setProgramTitle(maker::programTitle);
     // Controls without a font of their own use the desktop's default for Simplified Chinese text.
     QApplication::setFont(vb::font(QStringLiteral("宋体"), 9));
     // The program ends by "退出" or the main menu's close box only.

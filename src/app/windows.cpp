@@ -1,6 +1,6 @@
 #include "app/windows.h"
 
-#include "app/maker.h"
+#include "program/maker.h"
 #include "forms/desktop.h"
 #include "forms/registry.h"
 #include "papers/paper.h"

@@ -1,6 +1,7 @@
 #include "papers/paper.h"
 
 #include "forms/form.h"
+#include "program/windows.h"
 
 #include <QFile>
 
@@ -206,7 +207,7 @@ QString setName(int s)
 
 QString formName(int s)
 {
-    return s == 1 ? QStringLiteral("Form11") : QStringLiteral("Form%1").arg(18 + s);
+    return windows::Paper(s);
 }
 
 bool hasPaperSet(int s)

@@ -1,6 +1,6 @@
 #include "practical/windows.h"
 
-#include "app/maker.h"
+#include "program/maker.h"
 #include "forms/desktop.h"
 #include "forms/msgbox.h"
 #include "forms/registry.h"
@@ -73,7 +73,7 @@ QString candidateFolder()
 
 StartWindow::StartWindow() : Form(QStringLiteral("practical/forms/Form12.json"))
 {
-    label(QStringLiteral("Label4"))->setCaption(label(QStringLiteral("Label4"))->caption() + app::maker::companyName);
+    label(QStringLiteral("Label4"))->setCaption(label(QStringLiteral("Label4"))->caption() + maker::companyName);
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { leave(QStringLiteral("Form10")); });
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] { leave(QStringLiteral("Form14")); });
 }

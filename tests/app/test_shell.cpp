@@ -2,7 +2,7 @@
 // commentary windows, driven through their controls.
 #include "support/testsupport.h"
 
-#include "app/maker.h"
+#include "program/maker.h"
 #include "app/start.h"
 #include "app/windows.h"
 #include "forms/vb.h"
@@ -57,9 +57,9 @@ private slots:
         QCOMPARE(find<Button>(menuForm, QStringLiteral("Command4"))->text(), QStringLiteral("模拟考试"));
         QCOMPARE(find<Button>(menuForm, QStringLiteral("Command3"))->text(), QStringLiteral("退出"));
         QCOMPARE(find<Label>(menuForm, QStringLiteral("Label2"))->caption(),
-                 QStringLiteral("Soralin网址：") + app::maker::webAddress);
+                 QStringLiteral("Soralin网址：") + maker::webAddress);
         QCOMPARE(find<Label>(menuForm, QStringLiteral("Label5"))->caption(),
-                 QStringLiteral("联系邮箱：") + app::maker::mailAddress);
+                 QStringLiteral("联系邮箱：") + maker::mailAddress);
         QCOMPARE(find<Label>(menuForm, QStringLiteral("Label2"))->backColor(), 0x0080C0FFu);
     }
 
@@ -86,9 +86,9 @@ private slots:
         click(menuForm, QStringLiteral("Label2"));
         click(menuForm, QStringLiteral("Label5"));
         QCOMPARE(testing::openedAddresses(),
-                 (QList<QUrl>{QUrl(QStringLiteral("http://") + app::maker::webAddress),
-                              QUrl(QStringLiteral("http://") + app::maker::webAddress),
-                              QUrl(QStringLiteral("mailto:") + app::maker::mailAddress)}));
+                 (QList<QUrl>{QUrl(QStringLiteral("http://") + maker::webAddress),
+                              QUrl(QStringLiteral("http://") + maker::webAddress),
+                              QUrl(QStringLiteral("mailto:") + maker::mailAddress)}));
         QCOMPARE(Forms::loaded(), QStringList{menuForm});
     }
 
