@@ -1,0 +1,113 @@
+#include "study/applicationwindow.h"
+
+#include "forms/registry.h"
+#include "program/windows.h"
+#include "study/applications.h"
+#include "study/choicewindow.h"
+#include "study/designs.h"
+#include "study/exercisewindows.h"
+#include "study/fillinwindow.h"
+
+namespace study {
+
+using vb::Forms;
+using sets::sectionLabel;
+using sets::setList;
+
+namespace {
+
+const QString referenceButton = QStringLiteral("Command1");   // "提示"
+const QString samplesButton = QStringLiteral("Command3");     // "图示"
+const QString backButton = QStringLiteral("Command5");
+const QString chapterLabel = QStringLiteral("Label3");
+const QString taskBox = QStringLiteral("Text1");
+const QString programBox = QStringLiteral("Text1");   // in the reference-program window
+
+} // namespace
+
+ApplicationWindow::ApplicationWindow() : Form(designFile(windows::Applications))
+{
+    connect(listBox(setList), &QListWidget::currentRowChanged, this, &ApplicationWindow::showSet);
+    connect(button(referenceButton), &QPushButton::clicked, this, &ApplicationWindow::showReferenceProgram);
+    connect(button(samplesButton), &QPushButton::clicked, this, &ApplicationWindow::showSamples);
+    connect(comboBox(typeList), &QComboBox::activated, this, &ApplicationWindow::switchExerciseType);
+    connect(button(backButton), &QPushButton::clicked, this, &ApplicationWindow::goBack);
+}
+
+void ApplicationWindow::load()
+{
+    sets::loadLists(this, applicationSets());
+}
+
+void ApplicationWindow::enter(const QString &chapter, const QString &sectionName)
+{
+    sets::enter(windows::Applications, QStringLiteral("应用题"), chapterLabel, chapter, sectionName);
+}
+
+int ApplicationWindow::currentSet() const
+{
+    return sets::shown(this, applicationSets(), chapterLabel);
+}
+
+void ApplicationWindow::showSet()
+{
+    const int i = currentSet();
+    if (i >= 0)
+        textArea(taskBox)->setText(applicationSets()[i].task.join(QLatin1String("\r\n")));
+}
+
+// "提示": the set's reference program; a set without one changes nothing.
+void ApplicationWindow::showReferenceProgram()
+{
+    const int i = currentSet();
+    if (i < 0 || applicationSets()[i].program.isEmpty())
+        return;
+    vb::Form *reference = Forms::get(windows::ReferenceProgram);
+    reference->textArea(programBox)->setText(applicationSets()[i].program.join(QLatin1String("\r\n")));
+    reference->showWindow();
+}
+
+// "图示": the set's sample windows.
+void ApplicationWindow::showSamples()
+{
+    const int i = currentSet();
+    if (i < 0)
+        return;
+    for (const QString &form : applicationSets()[i].samples)
+        Forms::show(form);
+}
+
+// Another kind of exercise of the same section.
+void ApplicationWindow::switchExerciseType()
+{
+    const QString type = comboBox(typeList)->text();
+    const QString chapter = label(chapterLabel)->caption();
+    const QString sectionName = label(sectionLabel)->caption();
+    if (type == QStringLiteral("选择题")) {
+        vb::CurrentQuestion = 0;
+        ChoiceWindow::enterFromExercise(windows::VbChoices, chapter, sectionName, QStringLiteral("共一套"));
+        hide();
+        Forms::unload(windows::FillIns);
+        Forms::unload(windows::Operations);
+    } else if (type == QStringLiteral("填空题")) {
+        vb::CurrentQuestion = 0;
+        FillInWindow::enter(chapter, sectionName);
+        hide();
+        Forms::unload(windows::VbChoices);
+        Forms::unload(windows::Operations);
+    } else if (type == QStringLiteral("应用题")) {
+        showWindow();
+        for (const QString &name : {windows::FillIns, windows::VbChoices, windows::Operations})
+            Forms::unload(name);
+    }
+}
+
+void ApplicationWindow::goBack()
+{
+    vb::CurrentQuestion = 0;
+    Forms::unload(windows::VbChoices);
+    unload();
+    Forms::show(windows::Chapters);
+}
+
+} // namespace study

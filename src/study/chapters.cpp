@@ -1,0 +1,54 @@
+#include "study/chapters.h"
+
+#include "forms/form.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace study {
+
+const std::vector<Chapter> &chapters()
+{
+    static const std::vector<Chapter> all = [] {
+        std::vector<Chapter> out;
+        for (const QJsonValue &cv : vb::contentObject(QStringLiteral(":/study/chapters.json")).value(QLatin1String("chapters")).toArray()) {
+            Chapter c;
+            c.caption = cv.toObject().value(QLatin1String("caption")).toString();
+            for (const QJsonValue &sv : cv.toObject().value(QLatin1String("sections")).toArray()) {
+                c.sections << sv.toObject().value(QLatin1String("name")).toString();
+                c.overviews << sv.toObject().value(QLatin1String("overview")).toString();
+            }
+            if (c.caption.isEmpty() || c.sections.isEmpty() || c.sections.contains(QString()) || c.overviews.contains(QString()))
+                qFatal("the study chapters are malformed");
+            out.push_back(c);
+        }
+        if (out.size() != 18)
+            qFatal("the study chapters are not 18");
+        return out;
+    }();
+    return all;
+}
+
+bool isPublicBasics(const QString &chapter)
+{
+    for (int c = publicBasicsFirst; c < 18; ++c)
+        if (chapters().at(c).caption == chapter)
+            return true;
+    return false;
+}
+
+QStringList sectionTypes(const QString &chapter, const QString &section)
+{
+    QStringList types;
+    for (const QJsonValue &v : vb::contentObject(QStringLiteral(":/study/types.json")).value(QLatin1String("sections")).toArray()) {
+        const QJsonObject row = v.toObject();
+        if (row.value(QLatin1String("chapter")).toString() == chapter && row.value(QLatin1String("section")).toString() == section) {
+            for (const QJsonValue &t : row.value(QLatin1String("types")).toArray())
+                types << t.toString();
+            break;
+        }
+    }
+    return types;
+}
+
+} // namespace study
