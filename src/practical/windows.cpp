@@ -17,6 +17,41 @@ const QString developmentEnvironment = QStringLiteral("c:\\program files\\micros
 
 namespace {
 
+// Start screen
+const QString makerLabel = QStringLiteral("Label4");
+const QString quitButton = QStringLiteral("Command1");
+const QString startLoginButton = QStringLiteral("Command2");
+
+// Login
+const QString ticketBox = QStringLiteral("Text1");
+const QString checkTicketButton = QStringLiteral("Command1");
+const QString leaveLoginButton = QStringLiteral("Command2");
+
+// Exam notice
+const QString startExamButton = QStringLiteral("Command1");
+
+// Task window: a button per page, the page's text, the candidate's folder
+QString pageButton(int k) { return QStringLiteral("Command%1").arg(k); }
+const QString pageBox = QStringLiteral("Text1");
+const QString folderLabel = QStringLiteral("Label1");
+const QString startVbItem = QStringLiteral("DZYJ");
+const QString aboutItem = QStringLiteral("KSGY");
+const QString hintItem = QStringLiteral("TS");
+// The about window's text and the reference-program window's listing
+const QString aboutText = QStringLiteral("Label1");
+const QString referenceListing = QStringLiteral("Text1");
+
+// The paper chooser's list of sets
+const QString chooserSetList = QStringLiteral("Combo1");
+
+// Exam bar
+const QString minuteTimer = QStringLiteral("Timer1");
+const QString secondTimer = QStringLiteral("Timer2");
+const QString showHideLabel = QStringLiteral("Label1");
+const QString minutesLabel = QStringLiteral("Label5");
+const QString secondsLabel = QStringLiteral("Label3");
+const QString handInLabel = QStringLiteral("Label6");
+
 constexpr vb::Colour PageOnShow = 0x80000014;
 constexpr vb::Colour PageNotOnShow = 0x80000013;
 
@@ -54,7 +89,7 @@ QJsonObject setContent(int s)
 // The paper set named by the chooser's list, compared exactly with the ten names; 0 for none.
 int currentSet()
 {
-    vb::ComboBox *sets = Forms::get(QStringLiteral("Form10"))->comboBox(QStringLiteral("Combo1"));
+    vb::ComboBox *sets = Forms::get(windows::PaperChooser)->comboBox(chooserSetList);
     for (int s = 1; s <= 10; ++s)
         if (sets->text() == papers::setName(s))
             return s;
@@ -73,9 +108,9 @@ QString candidateFolder()
 
 StartWindow::StartWindow() : Form(QStringLiteral("practical/forms/Form12.json"))
 {
-    label(QStringLiteral("Label4"))->setCaption(label(QStringLiteral("Label4"))->caption() + maker::companyName);
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { leave(QStringLiteral("Form10")); });
-    connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] { leave(QStringLiteral("Form14")); });
+    label(makerLabel)->setCaption(label(makerLabel)->caption() + maker::companyName);
+    connect(button(quitButton), &QPushButton::clicked, this, [this] { leave(windows::PaperChooser); });
+    connect(button(startLoginButton), &QPushButton::clicked, this, [this] { leave(windows::Login); });
 }
 
 void StartWindow::leave(const QString &next)
@@ -88,8 +123,8 @@ void StartWindow::leave(const QString &next)
 
 LoginWindow::LoginWindow() : Form(QStringLiteral("practical/forms/Form14.json"))
 {
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &LoginWindow::command1Click);
-    connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] { leave(QStringLiteral("Form10")); });
+    connect(button(checkTicketButton), &QPushButton::clicked, this, &LoginWindow::checkTicket);
+    connect(button(leaveLoginButton), &QPushButton::clicked, this, [this] { leave(windows::PaperChooser); });
 }
 
 void LoginWindow::leave(const QString &next)
@@ -98,9 +133,9 @@ void LoginWindow::leave(const QString &next)
     Forms::show(next);
 }
 
-void LoginWindow::command1Click()
+void LoginWindow::checkTicket()
 {
-    const QString typed = textBox(QStringLiteral("Text1"))->text();
+    const QString typed = textBox(ticketBox)->text();
     if (typed == text("ticket")) {
         const QStringList lines = strings(texts().value(QLatin1String("confirmLines")));
         const QString prompt = QStringList{lines.at(0) + text("ticket"), lines.at(1) + text("name"),
@@ -108,7 +143,7 @@ void LoginWindow::command1Click()
                                    .join(QLatin1Char('\n'));
         if (vb::messageBox(this, prompt, text("confirmTitle"), vb::MsgButtons::YesNo, vb::MsgIcon::Warning) ==
             vb::MsgAnswer::Yes)
-            leave(QStringLiteral("Form15"));
+            leave(windows::ExamNotice);
         else
             showWindow();
     } else if (typed.isEmpty()) {
@@ -117,7 +152,7 @@ void LoginWindow::command1Click()
     } else {
         if (vb::messageBox(this, text("wrongStart") + typed + text("wrongEnd"), QString(), vb::MsgButtons::YesNo,
                            vb::MsgIcon::Warning, true) == vb::MsgAnswer::Yes)
-            leave(QStringLiteral("Form10"));
+            leave(windows::PaperChooser);
         else
             showWindow();
     }
@@ -127,27 +162,27 @@ void LoginWindow::command1Click()
 
 NoticeWindow::NoticeWindow() : Form(QStringLiteral("practical/forms/Form15.json"))
 {
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &NoticeWindow::command1Click);
+    connect(button(startExamButton), &QPushButton::clicked, this, &NoticeWindow::startExam);
 }
 
 // The task window and the exam bar are built while the learner reads the notice.
 void NoticeWindow::load()
 {
-    Forms::buildAhead(QStringLiteral("Form16"), formName());
-    Forms::buildAhead(QStringLiteral("Form49"), formName());
+    Forms::buildAhead(windows::PracticalTask, formName());
+    Forms::buildAhead(windows::ExamBar, formName());
 }
 
 void NoticeWindow::closeBox()
 {
     unload();
-    Forms::show(QStringLiteral("Form10"));
+    Forms::show(windows::PaperChooser);
 }
 
-void NoticeWindow::command1Click()
+void NoticeWindow::startExam()
 {
-    Forms::show(QStringLiteral("Form49"));
-    Forms::show(QStringLiteral("Form16"));
-    Forms::get<TaskWindow>(QStringLiteral("Form16"))->showPage(1, true);
+    Forms::show(windows::ExamBar);
+    Forms::show(windows::PracticalTask);
+    Forms::get<TaskWindow>(windows::PracticalTask)->showPage(1, true);
     unload();
 }
 
@@ -156,29 +191,29 @@ void NoticeWindow::command1Click()
 TaskWindow::TaskWindow() : Form(QStringLiteral("practical/forms/Form16.json"))
 {
     for (int k = 1; k <= 3; ++k)
-        connect(button(QStringLiteral("Command%1").arg(k)), &QPushButton::clicked, this, [this, k] { showPage(k); });
-    connect(menuItem(QStringLiteral("DZYJ")), &QAction::triggered, this, [] { vb::startProgram(developmentEnvironment); });
-    connect(menuItem(QStringLiteral("KSGY")), &QAction::triggered, this, [] {
-        Forms::get(QStringLiteral("Form46"))->label(QStringLiteral("Label1"))->setCaption(text("about"));
-        Forms::show(QStringLiteral("Form46"));
+        connect(button(pageButton(k)), &QPushButton::clicked, this, [this, k] { showPage(k); });
+    connect(menuItem(startVbItem), &QAction::triggered, this, [] { vb::startProgram(developmentEnvironment); });
+    connect(menuItem(aboutItem), &QAction::triggered, this, [] {
+        Forms::get(windows::About)->label(aboutText)->setCaption(text("about"));
+        Forms::show(windows::About);
     });
-    connect(menuItem(QStringLiteral("TS")), &QAction::triggered, this, &TaskWindow::tsClick);
+    connect(menuItem(hintItem), &QAction::triggered, this, &TaskWindow::showReferenceAnswer);
     for (int k = 1; k <= 3; ++k)
-        button(QStringLiteral("Command%1").arg(k))->setBackColor(PageNotOnShow);
+        button(pageButton(k))->setBackColor(PageNotOnShow);
 }
 
 void TaskWindow::load()
 {
-    label(QStringLiteral("Label1"))->setCaption(candidateFolder());
+    label(folderLabel)->setCaption(candidateFolder());
 }
 
 // The three pages of the current set, and the notice's copy of the first; the set is the
 // chooser's, read only while the chooser is loaded.
 void TaskWindow::drawAhead()
 {
-    if (!Forms::isLoaded(QStringLiteral("Form10")))
+    if (!Forms::isLoaded(windows::PaperChooser))
         return;
-    drawTexts(textArea(QStringLiteral("Text1"))->font(), {pageText(1, true), pageText(1, false), pageText(2, false),
+    drawTexts(textArea(pageBox)->font(), {pageText(1, true), pageText(1, false), pageText(2, false),
                                                           pageText(3, false)});
 }
 
@@ -220,10 +255,10 @@ QString TaskWindow::pageText(int k, bool noticeCopy)
 void TaskWindow::showPage(int k, bool noticeCopy)
 {
     if (!noticeCopy)
-        Forms::unload(QStringLiteral("Form51"));
+        Forms::unload(windows::ReferenceProgram);
     for (int b = 1; b <= 3; ++b)
-        button(QStringLiteral("Command%1").arg(b))->setBackColor(b == k ? PageOnShow : PageNotOnShow);
-    textArea(QStringLiteral("Text1"))->setText(pageText(k, noticeCopy));
+        button(pageButton(b))->setBackColor(b == k ? PageOnShow : PageNotOnShow);
+    textArea(pageBox)->setText(pageText(k, noticeCopy));
 }
 
 QString TaskWindow::hintText() const
@@ -231,7 +266,7 @@ QString TaskWindow::hintText() const
     QStringList hint;
     const int s = currentSet();
     for (int k = 1; k <= 3 && hint.isEmpty(); ++k)
-        if (s && button(QStringLiteral("Command%1").arg(k))->backColor() == PageOnShow)
+        if (s && button(pageButton(k))->backColor() == PageOnShow)
             hint = strings(setContent(s).value(QLatin1String("hints")).toObject().value(QString::number(k)));
     // 86 lines: an empty first line, the hint from the second, empty lines after it.
     QStringList shown(86);
@@ -240,10 +275,10 @@ QString TaskWindow::hintText() const
     return shown.join(QLatin1String("\r\n"));
 }
 
-void TaskWindow::tsClick()
+void TaskWindow::showReferenceAnswer()
 {
-    vb::Form *reference = Forms::get(QStringLiteral("Form51"));
-    reference->textArea(QStringLiteral("Text1"))->setText(hintText());
+    vb::Form *reference = Forms::get(windows::ReferenceProgram);
+    reference->textArea(referenceListing)->setText(hintText());
     reference->showWindow();
 }
 
@@ -251,10 +286,10 @@ void TaskWindow::tsClick()
 
 ExamBar::ExamBar() : Form(QStringLiteral("practical/forms/Form49.json"))
 {
-    connect(label(QStringLiteral("Label1")), &vb::Label::clicked, this, &ExamBar::label1Click);
-    connect(label(QStringLiteral("Label6")), &vb::Label::clicked, this, &ExamBar::label6Click);
-    timer(QStringLiteral("Timer1"))->onTick([this] { timer1Tick(); });
-    timer(QStringLiteral("Timer2"))->onTick([this] { timer2Tick(); });
+    connect(label(showHideLabel), &vb::Label::clicked, this, &ExamBar::showOrHideTasks);
+    connect(label(handInLabel), &vb::Label::clicked, this, &ExamBar::handIn);
+    timer(minuteTimer)->onTick([this] { tickMinute(); });
+    timer(secondTimer)->onTick([this] { tickSecond(); });
 }
 
 void ExamBar::load()
@@ -262,21 +297,21 @@ void ExamBar::load()
     m_countdown = exam::Countdown{};
 }
 
-void ExamBar::timer2Tick()
+void ExamBar::tickSecond()
 {
     m_countdown.secondTick();
-    label(QStringLiteral("Label3"))->setCaption(QString::number(m_countdown.seconds));
+    label(secondsLabel)->setCaption(QString::number(m_countdown.seconds));
 }
 
-void ExamBar::timer1Tick()
+void ExamBar::tickMinute()
 {
     const exam::Countdown::Event event = m_countdown.minuteTick();
-    label(QStringLiteral("Label5"))->setCaption(QString::number(m_countdown.minutes));
+    label(minutesLabel)->setCaption(QString::number(m_countdown.minutes));
     if (event == exam::Countdown::Event::Warning) {
-        Forms::show(QStringLiteral("Form17"));
+        Forms::show(windows::TimeWarning);
     } else if (event == exam::Countdown::Event::TimeUp) {
-        timer(QStringLiteral("Timer1"))->setEnabled(false);
-        timer(QStringLiteral("Timer2"))->setEnabled(false);
+        timer(minuteTimer)->setEnabled(false);
+        timer(secondTimer)->setEnabled(false);
         // With the hand-in question open, the time-up follows its answer.
         m_timeUp = true;
         if (!m_asking)
@@ -288,22 +323,22 @@ void ExamBar::timeUp()
 {
     m_asking = true;
     vb::messageBox(this, text("timeUp"), QString());
-    endExam(QStringLiteral("Form15"));
+    endExam(windows::ExamNotice);
 }
 
-void ExamBar::label1Click()
+void ExamBar::showOrHideTasks()
 {
-    vb::Label *toggle = label(QStringLiteral("Label1"));
+    vb::Label *toggle = label(showHideLabel);
     if (toggle->caption() == QStringLiteral("隐藏窗口")) {
-        Forms::get(QStringLiteral("Form16"))->hide();
+        Forms::get(windows::PracticalTask)->hide();
         toggle->setCaption(QStringLiteral("显示窗口"));
     } else if (toggle->caption() == QStringLiteral("显示窗口")) {
-        Forms::show(QStringLiteral("Form16"));
+        Forms::show(windows::PracticalTask);
         toggle->setCaption(QStringLiteral("隐藏窗口"));
     }
 }
 
-void ExamBar::label6Click()
+void ExamBar::handIn()
 {
     // One of the bar's boxes at a time: the one waiting decides how the exam ends.
     if (m_asking)
@@ -314,14 +349,14 @@ void ExamBar::label6Click()
                                                 vb::MsgButtons::OkCancel, vb::MsgIcon::Question);
     m_asking = false;
     if (answer == vb::MsgAnswer::Ok)
-        endExam(QStringLiteral("Form10"));
+        endExam(windows::PaperChooser);
     else if (m_timeUp)
         timeUp();
 }
 
 void ExamBar::endExam(const QString &next)
 {
-    Forms::unload(QStringLiteral("Form16"));
+    Forms::unload(windows::PracticalTask);
     unload();
     Forms::show(next);
 }
@@ -330,11 +365,11 @@ void ExamBar::endExam(const QString &next)
 
 void defineForms()
 {
-    Forms::define(QStringLiteral("Form12"), [] { return new StartWindow; });
-    Forms::define(QStringLiteral("Form14"), [] { return new LoginWindow; });
-    Forms::define(QStringLiteral("Form15"), [] { return new NoticeWindow; });
-    Forms::define(QStringLiteral("Form16"), [] { return new TaskWindow; });
-    Forms::define(QStringLiteral("Form49"), [] { return new ExamBar; });
+    Forms::define(windows::PracticalStart, [] { return new StartWindow; });
+    Forms::define(windows::Login, [] { return new LoginWindow; });
+    Forms::define(windows::ExamNotice, [] { return new NoticeWindow; });
+    Forms::define(windows::PracticalTask, [] { return new TaskWindow; });
+    Forms::define(windows::ExamBar, [] { return new ExamBar; });
 }
 
 } // namespace practical

@@ -2,6 +2,7 @@
 // The computer-based exam simulation: start screen, login, exam notice, task window and exam bar.
 #include "exam/rules.h"
 #include "forms/form.h"
+#include "program/windows.h"
 
 namespace practical {
 
@@ -15,7 +16,7 @@ class StartWindow : public vb::Form {
 public:
     StartWindow();
 protected:
-    void closeBox() override { leave(QStringLiteral("Form10")); }
+    void closeBox() override { leave(windows::PaperChooser); }
 private:
     void leave(const QString &next);
 };
@@ -25,9 +26,9 @@ class LoginWindow : public vb::Form {
 public:
     LoginWindow();
 protected:
-    void closeBox() override { leave(QStringLiteral("Form10")); }
+    void closeBox() override { leave(windows::PaperChooser); }
 private:
-    void command1Click();
+    void checkTicket();
     void leave(const QString &next);
 };
 
@@ -39,7 +40,7 @@ public:
 protected:
     void closeBox() override;
 private:
-    void command1Click();
+    void startExam();
 };
 
 class TaskWindow : public vb::Form {
@@ -57,7 +58,7 @@ protected:
     void closeBox() override;
     void drawAhead() override;
 private:
-    void tsClick();
+    void showReferenceAnswer();
 };
 
 class ExamBar : public vb::Form {
@@ -65,13 +66,13 @@ class ExamBar : public vb::Form {
 public:
     ExamBar();
     void load() override;
-    void timer1Tick();
-    void timer2Tick();
 protected:
     void closeBox() override {}
 private:
-    void label1Click();
-    void label6Click();
+    void tickMinute();
+    void tickSecond();
+    void showOrHideTasks();
+    void handIn();
     void timeUp();
     void endExam(const QString &next);
     exam::Countdown m_countdown;
