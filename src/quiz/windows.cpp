@@ -1,6 +1,7 @@
 #include "quiz/windows.h"
 
 #include "forms/registry.h"
+#include "program/windows.h"
 #include "quiz/bank.h"
 
 #include <QJsonArray>
@@ -11,7 +12,28 @@ using vb::Forms;
 
 namespace {
 
-const QString reviewForm = QStringLiteral("Form3");
+// The quiz windows' controls
+const QString chapterBox = QStringLiteral("Combo1");
+const QString questionBox = QStringLiteral("Text1");
+const QString reviewButton = QStringLiteral("Command1");
+const QString backButton = QStringLiteral("Command2");
+const QString previousButton = QStringLiteral("cmd(0)");
+const QString nextButton = QStringLiteral("cmd(1)");
+// Option (A)..(D) as i = 0..3
+QString optionName(int i) { return QStringLiteral("Optbutton(%1)").arg(i); }
+
+// The review window's controls
+const QString reviewBackButton = QStringLiteral("Command5");
+const QString reviewChapterLabel = QStringLiteral("Label2");
+const QString reviewTextBox = QStringLiteral("Text2");      // the note, or the question under review
+const QString conclusionBox = QStringLiteral("Text1");
+// The name and the accuracy of section k (from 0) of the chapter under review
+QString sectionLabel(int k) { return QStringLiteral("Label%1").arg(153 + k); }
+QString accuracyLabel(int k) { return QStringLiteral("Label%1").arg(157 + k); }
+constexpr int sectionLabels = 4;
+
+// The hint window's text
+const QString hintText = QStringLiteral("Label1");
 
 struct GroupTexts {
     QString firstQuestionHint;
@@ -26,7 +48,7 @@ GroupTexts groupTexts(const QString &group)
 
 QString formOf(const QString &group)
 {
-    return group == QLatin1String("vb") ? QStringLiteral("Form4") : QStringLiteral("Form48");
+    return group == QLatin1String("vb") ? windows::VbQuiz : windows::BasicsQuiz;
 }
 
 } // namespace
@@ -36,13 +58,13 @@ QString formOf(const QString &group)
 QuizWindow::QuizWindow(const QString &group)
     : Form(QStringLiteral("quiz/forms/%1.json").arg(formOf(group))), m_group(group)
 {
-    connect(comboBox(QStringLiteral("Combo1")), &QComboBox::activated, this, &QuizWindow::combo1Click);
-    for (int i : {0, 1})
-        connect(button(QStringLiteral("cmd(%1)").arg(i)), &QPushButton::clicked, this, [this, i] { cmdClick(i); });
+    connect(comboBox(chapterBox), &QComboBox::activated, this, &QuizWindow::chooseChapter);
+    connect(button(previousButton), &QPushButton::clicked, this, [this] { turnQuestion(false); });
+    connect(button(nextButton), &QPushButton::clicked, this, [this] { turnQuestion(true); });
     for (int i = 0; i < 4; ++i)
-        connect(option(QStringLiteral("Optbutton(%1)").arg(i)), &QRadioButton::clicked, this, &QuizWindow::optbuttonClick);
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &QuizWindow::command1Click);
-    connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &QuizWindow::command2Click);
+        connect(option(optionName(i)), &QRadioButton::clicked, this, &QuizWindow::chooseAnswer);
+    connect(button(reviewButton), &QPushButton::clicked, this, &QuizWindow::showReview);
+    connect(button(backButton), &QPushButton::clicked, this, &QuizWindow::goBack);
 }
 
 QString QuizWindow::twinGroup() const
@@ -69,27 +91,27 @@ vb::Label *QuizWindow::answerLabel(int q) const
 
 void QuizWindow::load()
 {
-    comboBox(QStringLiteral("Combo1"))->addItems(chapterNames());
-    comboBox(QStringLiteral("Combo1"))->setText(QString());
+    comboBox(chapterBox)->addItems(chapterNames());
+    comboBox(chapterBox)->setText(QString());
     // The review window, and the other group's quiz window, are built during the quiz.
-    Forms::buildAhead(reviewForm, formName());
+    Forms::buildAhead(windows::Review, formName());
     Forms::buildAhead(twinForm(), formName());
 }
 
 // Puts a quiz window at the start of a chapter: the prompt, the placeholder captions, an empty card.
 void QuizWindow::resetForChapter(vb::Form *window)
 {
-    window->textArea(QStringLiteral("Text1"))->setText(texts().prompt);
+    window->textArea(questionBox)->setText(texts().prompt);
     for (int i = 0; i < 4; ++i)
-        window->option(QStringLiteral("Optbutton(%1)").arg(i))->setCaption(texts().placeholders[i]);
+        window->option(optionName(i))->setCaption(texts().placeholders[i]);
     for (int q = 1; q <= 40; ++q)
         window->label(answerLabelName(q))->setCaption(QString());
 }
 
-void QuizWindow::combo1Click()
+void QuizWindow::chooseChapter()
 {
     m_question = 0;
-    const QString chapter = comboBox(QStringLiteral("Combo1"))->text();
+    const QString chapter = comboBox(chapterBox)->text();
     if (findBank(m_group, chapter)) {
         resetForChapter(this);
         // The public-basics window keeps the Visual Basic window loaded, hidden, for its way back.
@@ -97,7 +119,7 @@ void QuizWindow::combo1Click()
             Forms::get(twinForm())->hide();
     } else if (findBank(twinGroup(), chapter)) {
         vb::Form *twin = Forms::get(twinForm());
-        twin->comboBox(QStringLiteral("Combo1"))->setText(chapter);
+        twin->comboBox(chapterBox)->setText(chapter);
         resetForChapter(twin);
         twin->showWindow();
         hide();
@@ -106,31 +128,32 @@ void QuizWindow::combo1Click()
 
 void QuizWindow::showHint(const QString &text)
 {
-    vb::Form *hint = Forms::get(QStringLiteral("Form19"));
-    hint->label(QStringLiteral("Label1"))->setCaption(text);
-    hint->label(QStringLiteral("Label1"))->setAlign(vb::Align::Center);
+    vb::Form *hint = Forms::get(windows::Hint);
+    hint->label(hintText)->setCaption(text);
+    hint->label(hintText)->setAlign(vb::Align::Center);
     hint->showWindow();
 }
 
 void QuizWindow::clearOptions()
 {
     for (int i = 0; i < 4; ++i) {
-        vb::OptionButton *o = option(QStringLiteral("Optbutton(%1)").arg(i));
+        vb::OptionButton *o = option(optionName(i));
         o->setAutoExclusive(false);
         o->setChecked(false);
         o->setAutoExclusive(true);
     }
 }
 
-void QuizWindow::cmdClick(int index)
+// One question back or on; before the first question and after the last the window says so.
+void QuizWindow::turnQuestion(bool forward)
 {
-    const QString chapter = comboBox(QStringLiteral("Combo1"))->text();
+    const QString chapter = comboBox(chapterBox)->text();
     if (chapter.isEmpty())
         showHint(texts().noChapter);
-    vb::TextArea *box = textArea(QStringLiteral("Text1"));
+    vb::TextArea *box = textArea(questionBox);
     box->setAlign(vb::Align::Left);
     clearOptions();
-    if (index == 0) {
+    if (!forward) {
         if (m_question > 1)
             --m_question;
         else
@@ -146,44 +169,44 @@ void QuizWindow::cmdClick(int index)
         const Question &q = bank->questions.at(m_question - 1);
         box->setText(q.lines.join(QLatin1String("\r\n")));
         for (int i = 0; i < 4; ++i)
-            option(QStringLiteral("Optbutton(%1)").arg(i))->setCaption(q.options[i].join(QLatin1String("\r\n")));
+            option(optionName(i))->setCaption(q.options[i].join(QLatin1String("\r\n")));
     } else if (m_question > n) {
         // The end of the chapter: the hint window with whatever it holds.
-        Forms::show(QStringLiteral("Form19"));
+        Forms::show(windows::Hint);
         m_question = std::int16_t(n);
     }
 }
 
-void QuizWindow::optbuttonClick()
+void QuizWindow::chooseAnswer()
 {
     if (m_question < 1 || m_question > 40)
         return;
     static const char *letters[] = {"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i) {
-        if (option(QStringLiteral("Optbutton(%1)").arg(i))->isChecked()) {
+        if (option(optionName(i))->isChecked()) {
             answerLabel(m_question)->setCaption(QString::fromLatin1(letters[i]));
             return;
         }
     }
 }
 
-void QuizWindow::command1Click()
+void QuizWindow::showReview()
 {
-    const QString chapter = comboBox(QStringLiteral("Combo1"))->text();
+    const QString chapter = comboBox(chapterBox)->text();
     if (chapter.isEmpty()) {
-        Forms::show(QStringLiteral("Form29"));
+        Forms::show(windows::NoQuizChapter);
         return;
     }
     hide();
-    vb::Form *review = Forms::get(reviewForm);
+    vb::Form *review = Forms::get(windows::Review);
     review->showWindow();
     if (m_group == QLatin1String("basics")) {
-        vb::TextArea *note = review->textArea(QStringLiteral("Text2"));
+        vb::TextArea *note = review->textArea(reviewTextBox);
         note->setAlign(vb::Align::Center);
         note->setFontSize(20);
         note->setText(groupTexts(m_group).reviewNote);
     }
-    review->label(QStringLiteral("Label2"))->setCaption(chapter);
+    review->label(reviewChapterLabel)->setCaption(chapter);
     std::array<QString, 40> answers;
     for (int q = 1; q <= 40; ++q) {
         answers[q - 1] = answerLabel(q)->caption();
@@ -191,35 +214,37 @@ void QuizWindow::command1Click()
     }
     for (int q = 1; q <= 40; ++q)
         review->label(ReviewWindow::keyLabel(q))->setCaption(QString());
-    for (int n = 153; n <= 160; ++n)
-        review->label(QStringLiteral("Label%1").arg(n))->setCaption(QString());
+    for (int k = 0; k < sectionLabels; ++k)
+        review->label(sectionLabel(k))->setCaption(QString());
+    for (int k = 0; k < sectionLabels; ++k)
+        review->label(accuracyLabel(k))->setCaption(QString());
     if (const Bank *bank = findBank(m_group, chapter)) {
         const Review r = score(*bank, answers);
         for (std::size_t k = 0; k < bank->sections.size(); ++k)
-            review->label(QStringLiteral("Label%1").arg(153 + k))->setCaption(bank->sections[k].name);
+            review->label(sectionLabel(int(k)))->setCaption(bank->sections[k].name);
         for (std::size_t q = 1; q <= r.keys.size(); ++q) {
             review->label(ReviewWindow::keyLabel(int(q)))->setCaption(QString(r.keys[q - 1]));
             review->label(ReviewWindow::numberLabel(int(q)))->setBackColor(r.verdicts[q - 1]);
         }
         for (std::size_t k = 0; k < r.accuracy.size(); ++k)
-            review->label(QStringLiteral("Label%1").arg(157 + k))->setCaption(QString::number(r.accuracy[k]));
-        review->textArea(QStringLiteral("Text1"))->setText(r.conclusion);
+            review->label(accuracyLabel(int(k)))->setCaption(QString::number(r.accuracy[k]));
+        review->textArea(conclusionBox)->setText(r.conclusion);
     }
     unload();
 }
 
-void QuizWindow::command2Click()
+void QuizWindow::goBack()
 {
-    Forms::unload(reviewForm);
+    Forms::unload(windows::Review);
     unload();
-    Forms::show(QStringLiteral("Form59"));
+    Forms::show(windows::MainMenu);
 }
 
 // ---- Review window
 
-ReviewWindow::ReviewWindow() : Form(QStringLiteral("quiz/forms/Form3.json"))
+ReviewWindow::ReviewWindow() : Form(QStringLiteral("quiz/forms/%1.json").arg(windows::Review))
 {
-    connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, &ReviewWindow::command5Click);
+    connect(button(reviewBackButton), &QPushButton::clicked, this, &ReviewWindow::goBack);
     for (int k = 1; k <= 25; ++k)
         connect(label(numberLabel(k)), &vb::Label::clicked, this, [this, k] { showReviewText(k); });
 }
@@ -244,24 +269,24 @@ QString ReviewWindow::keyLabel(int q)
     return QStringLiteral("Label%1").arg(q <= 5 ? 98 + q : q <= 33 ? 104 - q : last[q - 34]);
 }
 
-void ReviewWindow::command5Click()
+void ReviewWindow::goBack()
 {
     hide();
     for (int q = 1; q <= 40; ++q)
         label(numberLabel(q))->setBackColor(NotDone);
-    const QString chapter = label(QStringLiteral("Label2"))->caption();
-    Forms::show(findBank(QStringLiteral("basics"), chapter) ? QStringLiteral("Form48") : QStringLiteral("Form4"));
+    const QString chapter = label(reviewChapterLabel)->caption();
+    Forms::show(findBank(QStringLiteral("basics"), chapter) ? windows::BasicsQuiz : windows::VbQuiz);
 }
 
 // The question of number k of the chapter under review with its key; a chapter without a text
 // for that number leaves the text as it is, in the new look.
 void ReviewWindow::showReviewText(int k)
 {
-    vb::TextArea *box = textArea(QStringLiteral("Text2"));
+    vb::TextArea *box = textArea(reviewTextBox);
     box->setAlign(vb::Align::Left);
     box->setFontSize(10);
     box->setFontName(QStringLiteral("宋体"));
-    const QString text = reviewText(label(QStringLiteral("Label2"))->caption(), k);
+    const QString text = reviewText(label(reviewChapterLabel)->caption(), k);
     if (!text.isEmpty())
         box->setText(text);
 }
@@ -270,9 +295,9 @@ void ReviewWindow::showReviewText(int k)
 
 void defineForms()
 {
-    Forms::define(QStringLiteral("Form4"), [] { return new QuizWindow(QStringLiteral("vb")); });
-    Forms::define(QStringLiteral("Form48"), [] { return new QuizWindow(QStringLiteral("basics")); });
-    Forms::define(reviewForm, [] { return new ReviewWindow; });
+    Forms::define(windows::VbQuiz, [] { return new QuizWindow(QStringLiteral("vb")); });
+    Forms::define(windows::BasicsQuiz, [] { return new QuizWindow(QStringLiteral("basics")); });
+    Forms::define(windows::Review, [] { return new ReviewWindow; });
 }
 
 } // namespace quiz

@@ -1,6 +1,6 @@
 #pragma once
-// The chapter quiz windows (one class for the Visual Basic chapters' Form4 and the public-basics
-// chapters' Form48) and the review window Form3.
+// The chapter quiz windows (one class for the Visual Basic chapters' quiz and the public-basics
+// chapters' quiz) and the review window.
 #include "forms/form.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@ void defineForms();
 class QuizWindow : public vb::Form {
     Q_OBJECT
 public:
-    // group "vb" is Form4, "basics" is Form48.
+    // group "vb" is the Visual Basic chapters' quiz, "basics" the public-basics chapters' quiz.
     explicit QuizWindow(const QString &group);
     void load() override;
 
@@ -22,16 +22,16 @@ public:
     static QString answerLabelName(int q);
 
 protected:
-    void closeBox() override { command2Click(); }
+    void closeBox() override { goBack(); }
 
 private:
     QString twinForm() const;
     QString twinGroup() const;
-    void combo1Click();
-    void cmdClick(int index);
-    void optbuttonClick();
-    void command1Click();
-    void command2Click();
+    void chooseChapter();
+    void turnQuestion(bool forward);
+    void chooseAnswer();
+    void showReview();
+    void goBack();
     void resetForChapter(vb::Form *window);
     void showHint(const QString &text);
     void clearOptions();
@@ -48,9 +48,9 @@ public:
     static QString answerLabel(int q);
     static QString keyLabel(int q);
 protected:
-    void closeBox() override { command5Click(); }
+    void closeBox() override { goBack(); }
 private:
-    void command5Click();
+    void goBack();
     void showReviewText(int k);
 };
 
