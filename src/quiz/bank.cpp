@@ -58,6 +58,12 @@ std::vector<Bank> readBanks(const QString &group)
 
 } // namespace
 
+GroupTexts groupTexts(const QString &group)
+{
+    const QJsonObject o = vb::contentObject(QStringLiteral(":/quiz/texts.json")).value(group).toObject();
+    return {o.value(QLatin1String("firstQuestionHint")).toString(), o.value(QLatin1String("reviewNote")).toString()};
+}
+
 const Texts &texts()
 {
     static const Texts t = [] {

@@ -35,6 +35,12 @@ struct Texts {
     QString conclusionStart, conclusionEnd, excellent, passedNotExcellent, passed85;
 };
 const Texts &texts();
+// The texts in which the two groups' windows differ.
+struct GroupTexts {
+    QString firstQuestionHint;
+    QString reviewNote;                 // the public-basics chapters only
+};
+GroupTexts groupTexts(const QString &group);
 // The 18 chapter names, as both quiz windows list them.
 const QStringList &chapterNames();
 
