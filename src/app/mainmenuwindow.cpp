@@ -8,24 +8,29 @@
 
 namespace app {
 
-using vb::Forms;
-
 namespace {
-const QString studyButton = QStringLiteral("Command1");
-const QString quizButton = QStringLiteral("Command2");
-const QString examButton = QStringLiteral("Command4");
 const QString quitButton = QStringLiteral("Command3");
 const QString webSiteLabel = QStringLiteral("Label2");
 const QString mailLabel = QStringLiteral("Label5");
+
+// The menu's three activities: the button that opens each, and its window.
+struct Activity {
+    QLatin1StringView button;
+    const QString &window;
+};
+const Activity activities[] = {
+    {QLatin1StringView("Command1"), windows::Chapters},     // chapter study
+    {QLatin1StringView("Command2"), windows::VbQuiz},       // chapter quizzes
+    {QLatin1StringView("Command4"), windows::PaperChooser}, // the exam simulation
+};
 } // namespace
 
 MainMenuWindow::MainMenuWindow() : Form(designOf(windows::MainMenu))
 {
     label(webSiteLabel)->setCaption(label(webSiteLabel)->caption() + maker::webAddress);
     label(mailLabel)->setCaption(label(mailLabel)->caption() + maker::mailAddress);
-    connect(button(studyButton), &QPushButton::clicked, this, [this] { openActivity(windows::Chapters); });
-    connect(button(quizButton), &QPushButton::clicked, this, [this] { openActivity(windows::VbQuiz); });
-    connect(button(examButton), &QPushButton::clicked, this, [this] { openActivity(windows::PaperChooser); });
+    for (const Activity &a : activities)
+        connect(button(QString(a.button)), &QPushButton::clicked, this, [this, &a] { openActivity(a.window); });
     connect(button(quitButton), &QPushButton::clicked, this, &MainMenuWindow::quit);
     connect(label(webSiteLabel), &vb::Label::clicked, this, &MainMenuWindow::visitWebSite);
     connect(label(mailLabel), &vb::Label::clicked, this, &MainMenuWindow::writeMail);
@@ -34,21 +39,21 @@ MainMenuWindow::MainMenuWindow() : Form(designOf(windows::MainMenu))
 // The menu's three activities are built while the learner reads it.
 void MainMenuWindow::load()
 {
-    for (const QString &activity : {windows::Chapters, windows::VbQuiz, windows::PaperChooser})
-        Forms::buildAhead(activity, formName());
+    for (const Activity &a : activities)
+        vb::Forms::buildAhead(a.window, formName());
 }
 
 void MainMenuWindow::openActivity(const QString &form)
 {
     // An activity the program does not have yet leaves the menu on show.
-    if (!Forms::show(form))
+    if (!vb::Forms::show(form))
         return;
     unload();
 }
 
 void MainMenuWindow::quit()
 {
-    Forms::endProgram();
+    vb::Forms::endProgram();
 }
 
 void MainMenuWindow::visitWebSite()
