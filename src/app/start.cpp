@@ -10,6 +10,7 @@
 #include "forms/pictures.h"
 #include "forms/registry.h"
 #include "forms/vb.h"
+#include "program/windows.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -47,7 +48,7 @@ void prepare()
 void start()
 {
     prepare();
-    vb::Forms::show(QStringLiteral("Form59"));
+    vb::Forms::show(windows::MainMenu);
 }
 
 } // namespace app
