@@ -76,7 +76,7 @@ struct PaperSet {
 const PaperSet &paperSet(int s);
 // The name of set s in the chooser's list: "第一套" to "第十套".
 QString setName(int s);
-// The paper window of set s: Form11 for set 1, Form20 to Form28 for sets 2 to 10.
+// The paper window of set s: windows::Paper(s).
 QString formName(int s);
 // Whether the program holds the paper of set s.
 bool hasPaperSet(int s);
