@@ -1,6 +1,6 @@
 #include "app/hintwindow.h"
 
-#include "app/design.h"
+#include "program/windows.h"
 
 namespace app {
 
@@ -9,7 +9,7 @@ const QString closeButton = QStringLiteral("Command1");
 const QString messageLabel = QStringLiteral("Label1");
 } // namespace
 
-HintWindow::HintWindow(const QString &name) : Form(designOf(name))
+HintWindow::HintWindow(const QString &name) : Form(windows::designFile(QStringLiteral("app"), name))
 {
     connect(button(closeButton), &QPushButton::clicked, this, &Form::unload);
 }

@@ -1,8 +1,7 @@
 #include "app/mainmenuwindow.h"
 
-#include "app/design.h"
-#include "program/maker.h"
 #include "program/windows.h"
+#include "program/maker.h"
 #include "forms/desktop.h"
 #include "forms/registry.h"
 
@@ -25,7 +24,7 @@ const Activity activities[] = {
 };
 } // namespace
 
-MainMenuWindow::MainMenuWindow() : Form(designOf(windows::MainMenu))
+MainMenuWindow::MainMenuWindow() : Form(windows::designFile(QStringLiteral("app"), windows::MainMenu))
 {
     label(webSiteLabel)->setCaption(label(webSiteLabel)->caption() + maker::webAddress);
     label(mailLabel)->setCaption(label(mailLabel)->caption() + maker::mailAddress);

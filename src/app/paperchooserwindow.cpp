@@ -1,7 +1,6 @@
 #include "app/paperchooserwindow.h"
 
 #include "app/chooser.h"
-#include "app/design.h"
 #include "program/windows.h"
 #include "forms/registry.h"
 
@@ -18,7 +17,7 @@ const QString practicalOption = QStringLiteral("Option2");
 const QString explanationLabel = QStringLiteral("Label2");
 } // namespace
 
-PaperChooserWindow::PaperChooserWindow() : Form(designOf(windows::PaperChooser))
+PaperChooserWindow::PaperChooserWindow() : Form(windows::designFile(QStringLiteral("app"), windows::PaperChooser))
 {
     connect(button(backButton), &QPushButton::clicked, this, &PaperChooserWindow::goBack);
     connect(button(startButton), &QPushButton::clicked, this, &PaperChooserWindow::startExam);

@@ -1,6 +1,5 @@
 #include "app/windows.h"
 
-#include "app/design.h"
 #include "program/windows.h"
 #include "forms/registry.h"
 
@@ -16,7 +15,7 @@ void defineForms()
         Forms::define(n, [n] { return new HintWindow(n); });
     // The reference-program and commentary windows have no behaviour beyond their design.
     for (const QString &n : {windows::ReferenceProgram, windows::Commentary})
-        Forms::define(n, [n] { return new vb::Form(designOf(n)); });
+        Forms::define(n, [n] { return new vb::Form(windows::designFile(QStringLiteral("app"), n)); });
 }
 
 } // namespace app

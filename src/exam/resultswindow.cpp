@@ -23,7 +23,7 @@ const QString chooserSetList = QStringLiteral("Combo1");     // the paper choose
 
 } // namespace
 
-ResultsWindow::ResultsWindow() : Form(QStringLiteral("exam/forms/Form13.json"))
+ResultsWindow::ResultsWindow() : Form(windows::designFile(QStringLiteral("exam"), windows::Results))
 {
     connect(button(backButton), &QPushButton::clicked, this, &ResultsWindow::goBack);
     for (int i = 1; i <= 50; ++i)

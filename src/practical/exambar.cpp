@@ -20,7 +20,7 @@ const QString handInLabel = QStringLiteral("Label6");
 
 } // namespace
 
-ExamBar::ExamBar() : Form(QStringLiteral("practical/forms/Form49.json"))
+ExamBar::ExamBar() : Form(windows::designFile(QStringLiteral("practical"), windows::ExamBar))
 {
     connect(label(showHideLabel), &vb::Label::clicked, this, &ExamBar::showOrHideTasks);
     connect(label(handInLabel), &vb::Label::clicked, this, &ExamBar::handIn);

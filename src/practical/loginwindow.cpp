@@ -3,6 +3,7 @@
 #include "forms/msgbox.h"
 #include "forms/registry.h"
 #include "practical/tasks.h"
+#include "program/windows.h"
 
 namespace practical {
 
@@ -16,7 +17,7 @@ const QString leaveLoginButton = QStringLiteral("Command2");
 
 } // namespace
 
-LoginWindow::LoginWindow() : Form(QStringLiteral("practical/forms/Form14.json"))
+LoginWindow::LoginWindow() : Form(windows::designFile(QStringLiteral("practical"), windows::Login))
 {
     connect(button(checkTicketButton), &QPushButton::clicked, this, &LoginWindow::checkTicket);
     connect(button(leaveLoginButton), &QPushButton::clicked, this, [this] { leave(windows::PaperChooser); });

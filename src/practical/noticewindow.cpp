@@ -14,7 +14,7 @@ const QString startExamButton = QStringLiteral("Command1");
 
 } // namespace
 
-NoticeWindow::NoticeWindow() : Form(QStringLiteral("practical/forms/Form15.json"))
+NoticeWindow::NoticeWindow() : Form(windows::designFile(QStringLiteral("practical"), windows::ExamNotice))
 {
     connect(button(startExamButton), &QPushButton::clicked, this, &NoticeWindow::startExam);
 }

@@ -2,6 +2,7 @@
 
 #include "forms/registry.h"
 #include "program/maker.h"
+#include "program/windows.h"
 
 namespace practical {
 
@@ -15,7 +16,7 @@ const QString startLoginButton = QStringLiteral("Command2");
 
 } // namespace
 
-StartWindow::StartWindow() : Form(QStringLiteral("practical/forms/Form12.json"))
+StartWindow::StartWindow() : Form(windows::designFile(QStringLiteral("practical"), windows::PracticalStart))
 {
     label(makerLabel)->setCaption(label(makerLabel)->caption() + maker::companyName);
     connect(button(quitButton), &QPushButton::clicked, this, [this] { leave(windows::PaperChooser); });

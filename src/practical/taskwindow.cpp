@@ -41,7 +41,7 @@ int currentSet()
 
 } // namespace
 
-TaskWindow::TaskWindow() : Form(QStringLiteral("practical/forms/Form16.json"))
+TaskWindow::TaskWindow() : Form(windows::designFile(QStringLiteral("practical"), windows::PracticalTask))
 {
     for (int k = 1; k <= 3; ++k)
         connect(button(pageButton(k)), &QPushButton::clicked, this, [this, k] { showPage(k); });

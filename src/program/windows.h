@@ -56,4 +56,11 @@ inline const QString ExamNotice = QStringLiteral("Form15");
 inline const QString PracticalTask = QStringLiteral("Form16");
 inline const QString ExamBar = QStringLiteral("Form49");
 
+// The design of a window: the file named after the window in the forms folder of the part of the
+// program it belongs to ("app", "exam", "practical", "quiz", "study").
+inline QString designFile(const QString &part, const QString &window)
+{
+    return QStringLiteral("%1/forms/%2.json").arg(part, window);
+}
+
 } // namespace windows

@@ -31,7 +31,7 @@ QString formOf(const QString &group)
 } // namespace
 
 QuizWindow::QuizWindow(const QString &group)
-    : Form(QStringLiteral("quiz/forms/%1.json").arg(formOf(group))), m_group(group)
+    : Form(windows::designFile(QStringLiteral("quiz"), formOf(group))), m_group(group)
 {
     connect(comboBox(chapterBox), &QComboBox::activated, this, &QuizWindow::chooseChapter);
     connect(button(previousButton), &QPushButton::clicked, this, [this] { turnQuestion(false); });

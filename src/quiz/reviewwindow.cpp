@@ -21,7 +21,7 @@ constexpr int sectionLabels = 4;
 
 } // namespace
 
-ReviewWindow::ReviewWindow() : Form(QStringLiteral("quiz/forms/%1.json").arg(windows::Review))
+ReviewWindow::ReviewWindow() : Form(windows::designFile(QStringLiteral("quiz"), windows::Review))
 {
     connect(button(backButton), &QPushButton::clicked, this, &ReviewWindow::goBack);
     for (int k = 1; k <= 25; ++k)

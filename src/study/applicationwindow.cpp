@@ -4,7 +4,6 @@
 #include "program/windows.h"
 #include "study/applications.h"
 #include "study/choicewindow.h"
-#include "study/designs.h"
 #include "study/exercisewindows.h"
 #include "study/fillinwindow.h"
 
@@ -25,7 +24,7 @@ const QString programBox = QStringLiteral("Text1");   // in the reference-progra
 
 } // namespace
 
-ApplicationWindow::ApplicationWindow() : Form(designFile(windows::Applications))
+ApplicationWindow::ApplicationWindow() : Form(windows::designFile(QStringLiteral("study"), windows::Applications))
 {
     connect(listBox(setList), &QListWidget::currentRowChanged, this, &ApplicationWindow::showSet);
     connect(button(referenceButton), &QPushButton::clicked, this, &ApplicationWindow::showReferenceProgram);

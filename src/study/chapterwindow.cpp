@@ -5,7 +5,6 @@
 #include "program/windows.h"
 #include "study/chapters.h"
 #include "study/choicewindow.h"
-#include "study/designs.h"
 
 namespace study {
 
@@ -21,7 +20,7 @@ const QString backButton = QStringLiteral("Command3");
 
 } // namespace
 
-ChapterWindow::ChapterWindow() : Form(designFile(windows::Chapters))
+ChapterWindow::ChapterWindow() : Form(windows::designFile(QStringLiteral("study"), windows::Chapters))
 {
     for (int i = 0; i < 18; ++i)
         connect(option(chapterOption(i)), &QRadioButton::toggled, this, [this](bool on) {

@@ -3,7 +3,6 @@
 #include "forms/registry.h"
 #include "program/windows.h"
 #include "study/applicationwindow.h"
-#include "study/designs.h"
 #include "study/exercisewindows.h"
 #include "study/fillinwindow.h"
 #include "study/operationwindow.h"
@@ -29,7 +28,7 @@ const QString verdictBox = QStringLiteral("Text1");
 } // namespace
 
 ChoiceWindow::ChoiceWindow(const QString &group)
-    : Form(designFile(group == QLatin1String("vb") ? windows::VbChoices : windows::BasicsChoices)),
+    : Form(windows::designFile(QStringLiteral("study"), group == QLatin1String("vb") ? windows::VbChoices : windows::BasicsChoices)),
       m_group(group)
 {
     connect(button(previousButton), &QPushButton::clicked, this, [this] { turnQuestion(false); });

@@ -5,7 +5,6 @@
 #include "study/applicationwindow.h"
 #include "study/chapterwindow.h"
 #include "study/choicewindow.h"
-#include "study/designs.h"
 #include "study/exercisewindows.h"
 #include "study/operationwindow.h"
 
@@ -27,7 +26,7 @@ const QString answerBox = QStringLiteral("Text1");
 
 } // namespace
 
-FillInWindow::FillInWindow() : Form(designFile(windows::FillIns))
+FillInWindow::FillInWindow() : Form(windows::designFile(QStringLiteral("study"), windows::FillIns))
 {
     connect(button(previousButton), &QPushButton::clicked, this, [this] { turnQuestion(false); });
     connect(button(nextButton), &QPushButton::clicked, this, [this] { turnQuestion(true); });

@@ -3,7 +3,6 @@
 #include "forms/registry.h"
 #include "program/windows.h"
 #include "study/choicewindow.h"
-#include "study/designs.h"
 #include "study/exercisewindows.h"
 #include "study/fillinwindow.h"
 #include "study/operations.h"
@@ -24,7 +23,7 @@ const QString stepHintText = QStringLiteral("Label1");   // in the step-hint win
 
 } // namespace
 
-OperationWindow::OperationWindow() : Form(designFile(windows::Operations))
+OperationWindow::OperationWindow() : Form(windows::designFile(QStringLiteral("study"), windows::Operations))
 {
     connect(listBox(setList), &QListWidget::currentRowChanged, this, &OperationWindow::showSet);
     for (int k = 0; k < 5; ++k)

@@ -2,7 +2,6 @@
 
 #include "forms/registry.h"
 #include "program/windows.h"
-#include "study/designs.h"
 
 namespace study {
 
@@ -16,7 +15,7 @@ void defineForms()
     Forms::define(windows::Applications, [] { return new ApplicationWindow; });
     // The sample windows show how a task's program looks; they have no behaviour of their own.
     for (const QString &n : windows::Samples)
-        Forms::define(n, [n] { return new vb::Form(designFile(n)); });
+        Forms::define(n, [n] { return new vb::Form(windows::designFile(QStringLiteral("study"), n)); });
     Forms::define(windows::VbChoices, [] { return new ChoiceWindow(QStringLiteral("vb")); });
     Forms::define(windows::BasicsChoices, [] { return new ChoiceWindow(QStringLiteral("basics")); });
 }
