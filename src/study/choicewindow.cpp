@@ -87,7 +87,8 @@ void ChoiceWindow::setQuestionLook(vb::Align a, double points)
     }
 }
 
-void ChoiceWindow::open(const QString &chapter, const QString &sectionName)
+// The section's header and the centred opening prompt.
+void ChoiceWindow::showSectionStart(const QString &chapter, const QString &sectionName)
 {
     label(chapterLabel)->setCaption(chapter);
     label(sectionLabel)->setCaption(sectionName);
@@ -96,6 +97,11 @@ void ChoiceWindow::open(const QString &chapter, const QString &sectionName)
     else
         label(questionLabel)->setAlign(vb::Align::Center);
     setQuestion(choiceTexts().value(QLatin1String("openPrompt")).toString());
+}
+
+void ChoiceWindow::open(const QString &chapter, const QString &sectionName)
+{
+    showSectionStart(chapter, sectionName);
     static const char *captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
     for (int i = 0; i < 4; ++i)
         option(answerOption(i))->setCaption(QString::fromUtf8(captions[i]));
@@ -123,13 +129,7 @@ void ChoiceWindow::enterFromExercise(const QString &form, const QString &chapter
 void ChoiceWindow::enterSection(const QString &chapter, const QString &sectionName, const QString &set)
 {
     comboBox(typeList)->setText(QStringLiteral("选择题"));
-    label(chapterLabel)->setCaption(chapter);
-    label(sectionLabel)->setCaption(sectionName);
-    if (isVb())
-        textArea(questionBox)->setAlign(vb::Align::Center);
-    else
-        label(questionLabel)->setAlign(vb::Align::Center);
-    setQuestion(choiceTexts().value(QLatin1String("openPrompt")).toString());
+    showSectionStart(chapter, sectionName);
     vb::ListBox *sets = listBox(setList);
     sets->clear();
     sets->addItemText(set);
@@ -215,24 +215,29 @@ void ChoiceWindow::switchExerciseType()
     if (type == QStringLiteral("选择题")) {
         vb::CurrentQuestion = 0;
         showWindow();
-    } else if (type == QStringLiteral("填空题")) {
+        return;
+    }
+    // Another kind: its window is entered, this one hidden, and the other kinds' windows unloaded.
+    struct Kind {
+        QString type;
+        void (*enter)(const QString &chapter, const QString &section);
+        QString unloadFirst, unloadSecond;
+        bool vbOnly;
+    };
+    const Kind kinds[] = {
+        {QStringLiteral("填空题"), &FillInWindow::enter, windows::Operations, windows::Applications, false},
+        {QStringLiteral("应用题"), &ApplicationWindow::enter, windows::FillIns, windows::Operations, true},
+        {QStringLiteral("操作题"), &OperationWindow::enter, windows::FillIns, windows::Applications, true},
+    };
+    for (const Kind &k : kinds) {
+        if (type != k.type || (k.vbOnly && !isVb()))
+            continue;
         vb::CurrentQuestion = 0;
-        FillInWindow::enter(label(chapterLabel)->caption(), label(sectionLabel)->caption());
+        k.enter(label(chapterLabel)->caption(), label(sectionLabel)->caption());
         hide();
-        Forms::unload(windows::Operations);
-        Forms::unload(windows::Applications);
-    } else if (type == QStringLiteral("应用题") && isVb()) {
-        vb::CurrentQuestion = 0;
-        ApplicationWindow::enter(label(chapterLabel)->caption(), label(sectionLabel)->caption());
-        hide();
-        Forms::unload(windows::FillIns);
-        Forms::unload(windows::Operations);
-    } else if (type == QStringLiteral("操作题") && isVb()) {
-        vb::CurrentQuestion = 0;
-        OperationWindow::enter(label(chapterLabel)->caption(), label(sectionLabel)->caption());
-        hide();
-        Forms::unload(windows::FillIns);
-        Forms::unload(windows::Applications);
+        Forms::unload(k.unloadFirst);
+        Forms::unload(k.unloadSecond);
+        return;
     }
 }
 

@@ -20,6 +20,7 @@ protected:
     void closeBox() override { goBack(); }
 private:
     void enterSection(const QString &chapter, const QString &section, const QString &set);
+    void showSectionStart(const QString &chapter, const QString &section);
     bool isVb() const { return m_group == QLatin1String("vb"); }
     const std::vector<Exercise> *section() const;
     void setQuestion(const QString &text);
