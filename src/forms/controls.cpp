@@ -257,7 +257,6 @@ Label::Label(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
-    setAlignment(Qt::AlignTop | Qt::AlignLeft);
     setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
@@ -276,7 +275,6 @@ void Label::setForeColor(Colour c)
 void Label::setAlign(Align a)
 {
     m_align = a;
-    setAlignment(Qt::AlignTop | qtAlign(a));
     update();
 }
 

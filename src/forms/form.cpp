@@ -30,6 +30,14 @@ QJsonObject contentObject(const QString &resource)
     return doc.object();
 }
 
+QStringList contentStrings(const QJsonValue &array)
+{
+    QStringList out;
+    for (const QJsonValue &x : array.toArray())
+        out << x.toString();
+    return out;
+}
+
 static Colour colourOf(const QJsonValue &v)
 {
     bool ok = false;
@@ -133,8 +141,7 @@ void Form::build(const QJsonObject &d)
         buildControls(d.value(QLatin1String("controls")).toArray(), container);
         for (const QJsonValue &v : bar)
             menuBar->addMenu(menu(v.toString()));
-        const int barHeight = menuBar->heightForWidth(width()) > 0 ? menuBar->heightForWidth(width())
-                                                                   : menuBar->sizeHint().height();
+        const int barHeight = std::max(menuBar->heightForWidth(width()), menuBar->sizeHint().height());
         menuBar->setGeometry(0, 0, width(), barHeight);
         container->setGeometry(0, barHeight, width(), height());
         const QRect outer = geometry().adjusted(0, 0, 0, barHeight);

@@ -19,13 +19,6 @@ QString answersResource(int s)
     return QStringLiteral(":/papers/answers%1.json").arg(s, 2, 10, QLatin1Char('0'));
 }
 
-QStringList stringsOf(const QJsonValue &v)
-{
-    QStringList out;
-    for (const QJsonValue &x : v.toArray())
-        out << x.toString();
-    return out;
-}
 
 [[noreturn]] void malformed(int s, const char *what)
 {
@@ -37,7 +30,7 @@ void readAnswers(int s, PaperSet &p)
 {
     const QJsonObject o = vb::contentObject(answersResource(s));
     const QString letters = o.value(QLatin1String("letters")).toString();
-    const QStringList answers = stringsOf(o.value(QLatin1String("answers")));
+    const QStringList answers = vb::contentStrings(o.value(QLatin1String("answers")));
     if (o.value(QLatin1String("set")).toInt() != s || letters.size() != 35 || answers.size() != 15)
         malformed(s, "the answers need 35 key letters and 15 answer texts");
     for (int n = 1; n <= 35; ++n) {
@@ -64,7 +57,7 @@ void readAnswers(int s, PaperSet &p)
         const QJsonObject lines = d.value(QLatin1String("lines")).toObject();
         for (auto it = lines.begin(); it != lines.end(); ++it)
             dep.lines[it.key().toInt()] = it.value().toString();
-        dep.questionLines = stringsOf(d.value(QLatin1String("questionLines")));
+        dep.questionLines = vb::contentStrings(d.value(QLatin1String("questionLines")));
         if (dep.item < 1 || dep.item > 50 || (dep.lines.empty() == dep.questionLines.isEmpty()))
             malformed(s, "a departure names no item or gives no lines");
         for (const auto &[line, text] : dep.lines)
@@ -89,7 +82,7 @@ void readPaper(int s, PaperSet &p)
     p.window = o.value(QLatin1String("window")).toObject();
     p.choiceCard = o.value(QLatin1String("choiceCard")).toObject();
     p.fillInCard = o.value(QLatin1String("fillInCard")).toArray();
-    p.keyboard = stringsOf(o.value(QLatin1String("keyboard")));
+    p.keyboard = vb::contentStrings(o.value(QLatin1String("keyboard")));
     p.headingLabel = o.value(QLatin1String("headingLabel")).toString(QStringLiteral("Label3"));
     const QJsonObject more = o.value(QLatin1String("moreNumberClicks")).toObject();
     for (auto it = more.begin(); it != more.end(); ++it)
@@ -104,8 +97,8 @@ void readPaper(int s, PaperSet &p)
     for (int n = 1; n <= 35; ++n) {
         const QJsonObject c = choices.at(n - 1).toObject();
         ChoiceQuestion &q = p.choices.at(n - 1);
-        q.lines = stringsOf(c.value(QLatin1String("lines")));
-        q.stepLines = stringsOf(c.value(QLatin1String("stepLines")));
+        q.lines = vb::contentStrings(c.value(QLatin1String("lines")));
+        q.stepLines = vb::contentStrings(c.value(QLatin1String("stepLines")));
         q.clickHeading = c.value(QLatin1String("clickHeading")).toString();
         if (c.value(QLatin1String("n")).toInt() != n || q.lines.isEmpty())
             malformed(s, "the multiple-choice questions are not 1 to 35 with their lines");
@@ -117,8 +110,8 @@ void readPaper(int s, PaperSet &p)
         q.label = f.value(QLatin1String("label")).toString();
         for (const QJsonValue &b : f.value(QLatin1String("blanks")).toArray())
             q.blanks.push_back(b.toInt());
-        q.lines = stringsOf(f.value(QLatin1String("lines")));
-        q.stepLines = stringsOf(f.value(QLatin1String("stepLines")));
+        q.lines = vb::contentStrings(f.value(QLatin1String("lines")));
+        q.stepLines = vb::contentStrings(f.value(QLatin1String("stepLines")));
         q.clickHeading = f.value(QLatin1String("clickHeading")).toString();
         if (q.number != int(p.fillIns.size()) + 1 || q.lines.isEmpty() || q.blanks.empty() || q.label.isEmpty())
             malformed(s, "the fill-in questions are not numbered in order with label, blanks and lines");
@@ -129,7 +122,7 @@ void readPaper(int s, PaperSet &p)
         malformed(s, "the paper needs the accepted texts of 15 blanks");
     for (int b = 1; b <= 15; ++b) {
         const QJsonObject x = blanks.at(b - 1).toObject();
-        p.blanks.at(b - 1).accepted = stringsOf(x.value(QLatin1String("accepted")));
+        p.blanks.at(b - 1).accepted = vb::contentStrings(x.value(QLatin1String("accepted")));
         if (x.value(QLatin1String("n")).toInt() != b || p.blanks.at(b - 1).accepted.isEmpty())
             malformed(s, "the blanks are not 1 to 15 with accepted texts");
     }
@@ -197,7 +190,7 @@ QString PaperSet::keyText(int i) const
 QString setName(int s)
 {
     static const QStringList names = [] {
-        const QStringList n = stringsOf(vb::contentObject(QStringLiteral(":/papers/sets.json")).value(QLatin1String("names")));
+        const QStringList n = vb::contentStrings(vb::contentObject(QStringLiteral(":/papers/sets.json")).value(QLatin1String("names")));
         if (n.size() != 10)
             qFatal("the ten set names are missing");
         return n;

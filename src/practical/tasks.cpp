@@ -17,13 +17,6 @@ QJsonObject texts()
     return t;
 }
 
-QStringList strings(const QJsonValue &v)
-{
-    QStringList out;
-    for (const QJsonValue &x : v.toArray())
-        out << x.toString();
-    return out;
-}
 
 // The practical content of set s: its pages' questions and notes, and its reference answers.
 QJsonObject setContent(int s)
@@ -46,7 +39,7 @@ QString text(const char *key)
 
 QStringList textLines(const char *key)
 {
-    return strings(texts().value(QLatin1String(key)));
+    return vb::contentStrings(texts().value(QLatin1String(key)));
 }
 
 QString candidateFolder()
@@ -58,7 +51,7 @@ QString candidateFolder()
 QString taskPage(int s, int k, bool noticeCopy)
 {
     const QJsonObject page = setContent(s).value(QLatin1String("pages")).toObject().value(QString::number(k)).toObject();
-    QStringList questions = strings(page.value(noticeCopy && page.contains(QLatin1String("notice"))
+    QStringList questions = vb::contentStrings(page.value(noticeCopy && page.contains(QLatin1String("notice"))
                                                    ? QLatin1String("notice")
                                                    : QLatin1String("task")));
     const QString note = text("noteHead");
@@ -84,7 +77,7 @@ QString taskPage(int s, int k, bool noticeCopy)
 
 QStringList referenceAnswer(int s, int k)
 {
-    return strings(setContent(s).value(QLatin1String("hints")).toObject().value(QString::number(k)));
+    return vb::contentStrings(setContent(s).value(QLatin1String("hints")).toObject().value(QString::number(k)));
 }
 
 } // namespace practical

@@ -10,13 +10,6 @@ namespace quiz {
 
 namespace {
 
-QStringList stringsOf(const QJsonValue &v)
-{
-    QStringList out;
-    for (const QJsonValue &x : v.toArray())
-        out << x.toString();
-    return out;
-}
 
 std::vector<Bank> readBanks(const QString &group)
 {
@@ -33,10 +26,10 @@ std::vector<Bank> readBanks(const QString &group)
         for (const QJsonValue &qv : c.value(QLatin1String("questions")).toArray()) {
             const QJsonObject q = qv.toObject();
             Question question;
-            question.lines = stringsOf(q.value(QLatin1String("lines")));
+            question.lines = vb::contentStrings(q.value(QLatin1String("lines")));
             const QJsonArray options = q.value(QLatin1String("options")).toArray();
             for (int i = 0; i < 4 && i < options.size(); ++i)
-                question.options[i] = stringsOf(options.at(i));
+                question.options[i] = vb::contentStrings(options.at(i));
             const QString key = q.value(QLatin1String("key")).toString();
             question.key = key.size() == 1 ? key.at(0) : QChar();
             if (question.lines.isEmpty() || options.size() != 4 || key.size() != 1 || key < QLatin1String("A") ||
@@ -70,7 +63,7 @@ const Texts &texts()
         const QJsonObject o = vb::contentObject(QStringLiteral(":/quiz/texts.json"));
         Texts x;
         x.prompt = o.value(QLatin1String("prompt")).toString();
-        const QStringList p = stringsOf(o.value(QLatin1String("placeholders")));
+        const QStringList p = vb::contentStrings(o.value(QLatin1String("placeholders")));
         if (p.size() != 4)
             qFatal("the quiz texts are malformed");
         for (int i = 0; i < 4; ++i)
@@ -88,7 +81,7 @@ const Texts &texts()
 
 const QStringList &chapterNames()
 {
-    static const QStringList names = stringsOf(vb::contentObject(QStringLiteral(":/quiz/chapters.json")).value(QLatin1String("chapters")));
+    static const QStringList names = vb::contentStrings(vb::contentObject(QStringLiteral(":/quiz/chapters.json")).value(QLatin1String("chapters")));
     return names;
 }
 
@@ -122,7 +115,7 @@ QString reviewText(const QString &chapter, int k)
                     rows << QString();
                     continue;
                 }
-                const QStringList lines = stringsOf(row);
+                const QStringList lines = vb::contentStrings(row);
                 if (lines.isEmpty() || !lines.last().startsWith(QStringLiteral("正确答案：")))
                     qFatal("a review text of %s is malformed", qPrintable(it.key()));
                 rows << lines.join(QLatin1String("\r\n"));
