@@ -140,6 +140,11 @@ QPoint CaptionLayout::origin(const QRect &box, Place place) const
     return at;
 }
 
+QRect CaptionLayout::inkRect(const QRect &box, Place place) const
+{
+    return m_ink.translated(origin(box, place)).toAlignedRect();
+}
+
 bool CaptionLayout::fits(const QRect &box, Place place) const
 {
     // The font's ink bounds are rounded out to whole pixels: their outermost pixel may be blank.
@@ -249,6 +254,17 @@ QString captionMisfit(const QWidget *control)
         return misfit(CaptionLayout(f->title(), f->font(), -1), box, CaptionLayout::Place::Top);
     }
     return QString();
+}
+
+QRect captionInk(const QWidget *control)
+{
+    if (const std::optional<CaptionPlace> c = captionPlace(control))
+        return c->layout(control->font()).inkRect(c->box, c->place).intersected(c->box);
+    if (auto *f = qobject_cast<const Frame *>(control)) {
+        const QRect caption = f->captionRect();
+        return CaptionLayout(f->title(), f->font(), -1).inkRect(caption, CaptionLayout::Place::Top);
+    }
+    return QRect();
 }
 
 // ---- Label

@@ -51,6 +51,8 @@ public:
     QSize inkSize() const { return m_ink.toAlignedRect().size(); }
     // Where the top of the first line goes in `box`.
     QPoint origin(const QRect &box, Place place) const;
+    // Where the characters' ink stands when the text is drawn in `box`.
+    QRect inkRect(const QRect &box, Place place) const;
     // Whether all the ink stays inside `box`.
     bool fits(const QRect &box, Place place) const;
     // Draws the text in `box`, in the painter's pen.
@@ -65,6 +67,9 @@ private:
 // What keeps a control's caption from showing whole in its control (the room its ink needs and
 // the room it has), or an empty text when it fits. Controls without a caption always fit.
 QString captionMisfit(const QWidget *control);
+// Where a control's caption shows its ink, in the control's own coordinates; empty for a control
+// without a caption.
+QRect captionInk(const QWidget *control);
 
 // A caption with a background colour; shows plain text only and reports clicks.
 class Label : public QLabel {

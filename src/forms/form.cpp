@@ -80,6 +80,31 @@ static Align alignOf(const QJsonValue &v)
     return Align::Left;
 }
 
+// The layer a control lies in among the controls of its container, as on the desktop the windows
+// were designed for: labels and lines are drawn on the container itself, beneath everything else;
+// frames come next, and the other controls (buttons, text boxes, lists, option buttons) lie on
+// top, each layer in the order of the design. So a button the design places over a frame is
+// seen and clicked, whatever the order of the design's list.
+static int layerOf(const QWidget *w)
+{
+    if (qobject_cast<const Label *>(w) || qobject_cast<const Line *>(w))
+        return 0;
+    return qobject_cast<const Frame *>(w) ? 1 : 2;
+}
+
+// Puts the newest control of a container at the top of its own layer.
+static void stackInLayer(QWidget *w)
+{
+    const int layer = layerOf(w);
+    for (QObject *o : w->parentWidget()->children()) {
+        auto *sibling = qobject_cast<QWidget *>(o);
+        if (sibling && sibling != w && !sibling->isWindow() && layerOf(sibling) > layer) {
+            w->stackUnder(sibling);
+            return;
+        }
+    }
+}
+
 Form::Form(const QString &design) : QWidget(nullptr)
 {
     build(contentObject(QLatin1String(":/") + design));
@@ -207,6 +232,7 @@ QWidget *Form::addControl(const QJsonObject &e, QWidget *container)
                            point(to[0].toInt(), to[1].toInt()),
                            has("color") ? col("color") : Black, e.value(QLatin1String("width")).toInt(1));
         l->setObjectName(name);
+        stackInLayer(l);
         remember(name, l);
         return l;
     }
@@ -293,6 +319,7 @@ QWidget *Form::addControl(const QJsonObject &e, QWidget *container)
     if (type == QLatin1String("combo"))
         r.setHeight(std::max(r.height(), w->sizeHint().height()));
     w->setGeometry(r);
+    stackInLayer(w);
     // A control without a font of its own takes the window's; a frame's font is its caption's
     // only, so its controls never inherit it.
     const QFont intended = has("font") ? fontOf(e.value(QLatin1String("font")).toObject())

@@ -2,7 +2,8 @@
 // the windows whose captions change are walked through every text they show (each exercise
 // section, question, operation set and hint; each quiz chapter and question and its review; each
 // paper's headings). Every label, option button, command button and frame caption is laid out
-// in its control's font and width, and no control may sit on its frame's top line. Set
+// in its control's font and width; no control may sit on its frame's top line, and none may lie
+// under another where the learner must see or click it. Set
 // LAYOUT_SHOTS to a folder to keep a picture of every window checked.
 #include "support/testsupport.h"
 
@@ -15,6 +16,33 @@
 #include <QListWidget>
 
 using namespace vb;
+
+// The sibling that lies on the part of a control the learner must see or click: the whole of a
+// control that takes clicks or typing, the ink of a label's or a frame's caption. The sibling may
+// be the control's own or one of a frame that holds it. Lines are drawn beneath every control, as
+// designed, and are left out.
+static QString coverOf(const QWidget *w, const Form *form)
+{
+    if (qobject_cast<const Line *>(w) || !w->isVisible())
+        return QString();
+    const bool caption = qobject_cast<const Label *>(w) || qobject_cast<const Frame *>(w);
+    // Designs place controls edge to edge, and places in twips round to whole pixels: the
+    // outermost pixel of a control, or of its caption's ink, may touch a neighbour.
+    const QRect need = (caption ? captionInk(w) : w->rect()).adjusted(1, 1, -1, -1);
+    if (need.isEmpty())
+        return QString();
+    for (const QWidget *a = w; a != form && a->parentWidget(); a = a->parentWidget()) {
+        const QRect there(w->mapTo(a->parentWidget(), need.topLeft()), need.size());
+        const QObjectList &siblings = a->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(a)) + 1; i < siblings.size(); ++i) {
+            const auto *s = qobject_cast<const QWidget *>(siblings.at(i));
+            if (s && s->isVisible() && !s->isWindow() && !s->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+                s->geometry().intersects(there))
+                return s->objectName();
+        }
+    }
+    return QString();
+}
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -38,6 +66,11 @@ private:
             if (auto *frame = qobject_cast<const Frame *>(w->parentWidget())) {
                 if (w->y() <= frame->borderTop() + 1 || w->geometry().intersects(frame->captionRect()))
                     misfit = QStringLiteral("sits on the top line of %1").arg(frame->objectName());
+            }
+            if (misfit.isEmpty()) {
+                const QString cover = coverOf(w, form);
+                if (!cover.isEmpty())
+                    misfit = QStringLiteral("lies under %1").arg(cover);
             }
             if (misfit.isEmpty())
                 continue;
@@ -182,7 +215,7 @@ private:
 private slots:
     void initTestCase() { testing::prepareProgram(); }
 
-    void everyCaptionFits()
+    void everyControlShowsWhole()
     {
         openEveryWindow();
         walkExerciseWindows();
@@ -190,8 +223,8 @@ private slots:
         walkPapers();
         // QtTest cuts long failure messages short, so the whole list also goes out as one warning.
         if (!m_misfits.isEmpty())
-            qWarning("%s", qPrintable(QLatin1String("captions that do not fit:\n") + m_misfits.join(QLatin1Char('\n'))));
-        QVERIFY2(m_misfits.isEmpty(), qPrintable(QStringLiteral("%1 captions do not fit: %2")
+            qWarning("%s", qPrintable(QLatin1String("controls that do not show whole:\n") + m_misfits.join(QLatin1Char('\n'))));
+        QVERIFY2(m_misfits.isEmpty(), qPrintable(QStringLiteral("%1 controls do not show whole: %2")
                                                       .arg(m_misfits.size())
                                                       .arg(m_misfits.join(QLatin1String("; ")))));
     }

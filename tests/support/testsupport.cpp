@@ -58,7 +58,15 @@ void click(const QString &form, const QString &name)
 {
     QWidget *w = find(form, name);
     QVERIFY2(w, qPrintable(form + QLatin1Char('.') + name));
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    // The click lands where the learner's would: on whatever lies at the control's centre in its
+    // window, which must be the control itself (or a part of it).
+    QWidget *window = w->window();
+    const QPoint at = w->mapTo(window, w->rect().center());
+    QWidget *target = window->childAt(at);
+    QVERIFY2(target && (target == w || w->isAncestorOf(target)),
+             qPrintable(QStringLiteral("%1.%2 is not what lies at its centre: %3")
+                            .arg(form, name, target ? target->objectName() : QStringLiteral("nothing"))));
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
 }
 
 void rightPress(QWidget *w)
