@@ -3,6 +3,8 @@
 #include "forms/form.h"
 
 #include <QEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -30,9 +32,33 @@ QString &title()
     return t;
 }
 
-// A message box that stays on the screen whatever its text: a text with a run of characters too
-// long for a line, or too tall for the screen, is shown whole in a box of its own that wraps
-// anywhere and scrolls, and the box is kept inside the screen's free area.
+// Room the window manager's frame takes around a box. The frame is known only once the box has
+// been framed, after it has been placed, so the box keeps room for a title bar and borders of the
+// usual size, or for the frame it already has where that is larger.
+QMargins frameRoom(const QWidget *box)
+{
+    const QMargins usual(8, 40, 8, 8);
+    const QRect frame = box->frameGeometry();
+    const QRect client = box->geometry();
+    return QMargins(std::max(usual.left(), client.left() - frame.left()),
+                    std::max(usual.top(), client.top() - frame.top()),
+                    std::max(usual.right(), frame.right() - client.right()),
+                    std::max(usual.bottom(), frame.bottom() - client.bottom()));
+}
+
+// The width a box needs for its whole title on the title bar: the title in a bold face of the
+// size window managers use, and room for the window's icon and close button.
+int titleWidth(const QString &title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    font.setPointSizeF(std::max(font.pointSizeF(), 11.0));
+    return QFontMetrics(font).horizontalAdvance(title) + 96;
+}
+
+// A message box that stays on the screen it shows on whatever its text, frame included: a text
+// with a run of characters too long for a line, or too tall for the screen, is shown whole in a
+// box of its own that wraps anywhere and scrolls. The box is at least as wide as its title.
 class Box : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -45,24 +71,32 @@ protected:
     }
     bool event(QEvent *e) override
     {
-        // Once the text has its own box, the message box keeps the size given to it here
-        // rather than sizing itself again around the hidden label.
-        if (m_ownText && e->type() == QEvent::LayoutRequest)
+        // Once the box has a size of its own, it keeps it rather than sizing itself again
+        // around its label.
+        if (m_ownSize && e->type() == QEvent::LayoutRequest)
             return QDialog::event(e);
         return QMessageBox::event(e);
     }
 
 private:
+    // The screen the box shows on: the one under its middle, as placed over its window.
+    QRect screenArea() const
+    {
+        const QScreen *at = QGuiApplication::screenAt(geometry().center());
+        return (at ? at : screen())->availableGeometry();
+    }
+
     void fitOnScreen()
     {
-        const QRect screen = this->screen()->availableGeometry();
+        const QRect screen = screenArea();
+        const QMargins room = frameRoom(this);
         auto *grid = qobject_cast<QGridLayout *>(layout());
         auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         if (grid && label && !m_fitted) {
             m_fitted = true;
             grid->activate();
-            const int frameWidth = frameGeometry().width() - width();
-            const int frameHeight = frameGeometry().height() - height();
+            const int frameWidth = room.left() + room.right();
+            const int frameHeight = room.top() + room.bottom();
             const int besideText = width() - label->width();
             const int aboveAndBelow = height() - label->height();
             const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -103,17 +137,23 @@ private:
                 label->hide();
                 grid->addWidget(text, row, column, rows, columns);
                 setFixedSize(besideText + widest, aboveAndBelow + text->height());
-                m_ownText = true;
+                m_ownSize = true;
+            }
+            const int titled = std::min(titleWidth(windowTitle()), screen.width() - frameWidth);
+            if (width() < titled) {
+                setFixedWidth(titled);
+                m_ownSize = true;
             }
         }
-        const QRect frame = frameGeometry();
-        const int left = std::clamp(frame.left(), screen.left(), std::max(screen.left(), screen.right() - frame.width() + 1));
-        const int top = std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() - frame.height() + 1));
-        if (left != frame.left() || top != frame.top())
-            move(left, top);
+        // The whole frame on the screen: where it would stand out, the box is moved in.
+        const QRect outer = geometry().marginsAdded(room);
+        const int left = std::clamp(outer.left(), screen.left(), std::max(screen.left(), screen.right() - outer.width() + 1));
+        const int top = std::clamp(outer.top(), screen.top(), std::max(screen.top(), screen.bottom() - outer.height() + 1));
+        if (left != outer.left() || top != outer.top())
+            move(pos() + QPoint(left - outer.left(), top - outer.top()));
     }
     bool m_fitted = false;
-    bool m_ownText = false;
+    bool m_ownSize = false;
 };
 
 QMessageBox::Icon iconOf(MsgIcon icon)

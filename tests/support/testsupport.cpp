@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QJsonArray>
@@ -122,11 +123,15 @@ void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> w
             seen->title = box->windowTitle();
             seen->text = box->text();
             seen->buttons.clear();
-            for (QAbstractButton *b : box->buttons())
+            seen->buttonAreas.clear();
+            for (QAbstractButton *b : box->buttons()) {
                 seen->buttons << shownCaption(b->text());
+                seen->buttonAreas << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            }
             seen->defaultButton = box->defaultButton() ? shownCaption(box->defaultButton()->text()) : QString();
             seen->frame = box->frameGeometry();
-            seen->screen = box->screen()->availableGeometry();
+            const QScreen *under = QGuiApplication::screenAt(seen->frame.center());
+            seen->screen = (under ? under : box->screen())->availableGeometry();
         }
         if (qEnvironmentVariableIsSet("VBTRAINER_GRAB"))
             box->grab().save(QString::fromLocal8Bit(qgetenv("VBTRAINER_GRAB")));

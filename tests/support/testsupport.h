@@ -49,7 +49,8 @@ struct SeenBox {
     QStringList buttons;   // captions as shown, mnemonic marks removed
     QString defaultButton;
     QRect frame;           // where the box stands, frame included
-    QRect screen;          // the screen's available area
+    QRect screen;          // the available area of the screen under the box's middle
+    QList<QRect> buttonAreas;   // where its buttons stand on the screen
 };
 // Arms a timer that waits for the next real message box, records it, lets whileOpen act while
 // the box is open (a second handler, a screen reader's press), then clicks the button captioned

@@ -1,0 +1,155 @@
+// Message boxes on small and large screens: three screens side by side, 800x600, 1024x768 and
+// 1920x1080, whose windows get no frame from the platform, as on a desktop whose window manager
+// frames a box only after it has been placed. A box, with the frame a window manager adds, stays
+// on the screen of the window it belongs to, with its buttons, and shows its whole title.
+#include "support/testsupport.h"
+
+#include "forms/msgbox.h"
+#include "program/windows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QScrollBar>
+
+using namespace vb;
+using testing::click;
+using testing::find;
+
+namespace {
+
+// A frame of the usual size: a title bar and thin borders.
+const QMargins usualFrame(4, 30, 4, 4);
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *s : QGuiApplication::screens())
+        if (s->name() == name)
+            return s;
+    return nullptr;
+}
+
+// Puts a window in the middle of a screen.
+void placeOn(QWidget *w, const QString &screen)
+{
+    QScreen *s = screenNamed(screen);
+    QVERIFY2(s, qPrintable(screen));
+    const QRect area = s->availableGeometry();
+    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+void checkOnScreen(const testing::SeenBox &seen, const QString &screen)
+{
+    const QRect area = screenNamed(screen)->availableGeometry();
+    const QString where = QStringLiteral("%1: box %2x%3 at %4,%5").arg(screen).arg(seen.frame.width())
+                              .arg(seen.frame.height()).arg(seen.frame.x()).arg(seen.frame.y());
+    QVERIFY2(seen.shown, qPrintable(where));
+    QCOMPARE(seen.screen, area);
+    QVERIFY2(area.contains(seen.frame.marginsAdded(usualFrame)), qPrintable(where));
+    for (const QRect &b : seen.buttonAreas)
+        QVERIFY2(area.contains(b), qPrintable(where));
+    // The whole title on the title bar: its text in a bold face of a title bar's usual size, the
+    // window's icon and its close button.
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(11);
+    QVERIFY2(seen.frame.width() >= QFontMetrics(titleFont).horizontalAdvance(seen.title) + 2 * 24, qPrintable(where));
+}
+
+} // namespace
+
+class TestBoxes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        testing::prepareProgramWithRealBoxes();
+        QCOMPARE(QGuiApplication::screens().size(), 3);
+    }
+    void cleanup() { testing::resetProgram(); }
+
+    void longTicketBoxFitsEveryScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("800x600") << "small";
+        QTest::newRow("1024x768") << "laptop";
+        QTest::newRow("1920x1080") << "desktop";
+    }
+    // The login window's box for a ticket of 10,000 characters: it scrolls, and its buttons
+    // work where the learner sees them.
+    void longTicketBoxFitsEveryScreen()
+    {
+        QFETCH(QString, screen);
+        Forms::show(windows::Login);
+        Form *login = Forms::find(windows::Login);
+        placeOn(login, screen);
+        const QString typed = QStringLiteral("1234567890").repeated(1000);
+        auto *ticket = find<TextBox>(windows::Login, QStringLiteral("Text1"));
+        ticket->setFocus();
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(ticket, Qt::Key_V, Qt::ControlModifier);
+        testing::SeenBox seen;
+        bool scrolls = false;
+        testing::answerNextBox(QStringLiteral("否"), &seen, [&scrolls] {
+            auto *text = QApplication::activeModalWidget()->findChild<QTextEdit *>(QStringLiteral("messageText"));
+            scrolls = text && text->isVisible() && text->verticalScrollBar()->isVisible() &&
+                      text->verticalScrollBar()->maximum() > 0;
+        });
+        click(windows::Login, QStringLiteral("Command1"));
+        checkOnScreen(seen, screen);
+        QVERIFY(scrolls);
+        QCOMPARE(seen.text, QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？"));
+        // "否" was clicked where it stood: the login window stays.
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(login->isVisible());
+    }
+
+    void shortBoxShowsItsWholeTitle_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("800x600") << "small";
+        QTest::newRow("1920x1080") << "desktop";
+    }
+    // "请先选择学习章节": a short text under the program's long title.
+    void shortBoxShowsItsWholeTitle()
+    {
+        QFETCH(QString, screen);
+        Forms::show(windows::Chapters);
+        Form *chapters = Forms::find(windows::Chapters);
+        placeOn(chapters, screen);
+        // No overview on show: the way into the exercises asks for a chapter first.
+        auto *overview = find<TextArea>(windows::Chapters, QStringLiteral("Text1"));
+        overview->setFocus();
+        overview->selectAll();
+        QTest::keyClick(overview, Qt::Key_Delete);
+        testing::SeenBox seen;
+        testing::answerNextBox(QStringLiteral("确定"), &seen);
+        click(windows::Chapters, QStringLiteral("Command1"));
+        QCOMPARE(seen.text, QStringLiteral("请先选择学习章节"));
+        QCOMPARE(seen.title, programTitle());
+        checkOnScreen(seen, screen);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"windowFrameMargins": false, "screens": [
+        {"name": "small", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
+        {"name": "laptop", "x": 800, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96},
+        {"name": "desktop", "x": 1824, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+    QApplication app(argc, argv);
+    TestBoxes test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_boxes.moc"
