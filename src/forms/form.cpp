@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QImage>
+#include <QWindow>
 #include <QPainter>
 
 namespace vb {
@@ -139,8 +140,13 @@ void Form::build(const QJsonObject &d)
     setWindowFlags(flags);
     m_inTaskbar = d.value(QLatin1String("taskbar")).toBool(true);
 
+    // A window with the default place is put where the window manager puts new windows; the
+    // others stand where the design puts them.
     const QRect client = rectOf(d.value(QLatin1String("client")));
-    setGeometry(client);
+    if (d.value(QLatin1String("place")).toString() == QLatin1String("default"))
+        resize(client.size());
+    else
+        setGeometry(client);
     if (border != QLatin1String("sizable"))
         setFixedSize(client.size());
 
@@ -443,14 +449,37 @@ void Form::boxReturned()
 
 void Form::closeEvent(QCloseEvent *e)
 {
-    // The window never closes by itself: its close box does what its own way back does.
+    // The window never closes by itself: its close box does what its own way back does. A close
+    // request can reach a window after it has hidden itself (a window manager's may come late):
+    // a hidden window is on its way elsewhere already, and ignores it.
     e->ignore();
-    closeBox();
+    if (isVisible() && !m_unloaded)
+        closeBox();
+}
+
+void Form::keyPressEvent(QKeyEvent *e)
+{
+    // F10 takes the keyboard to the menu bar, with its first menu marked, as Alt alone does:
+    // the bar acts on Alt pressed and released with no other key between. (The toolkit flips
+    // the Alt modifier given with an Alt key's own event.)
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier &&
+        findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QKeyEvent altPressed(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &altPressed);
+        QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &altReleased);
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Form::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    // A window whose design has no caption has an empty title bar; given an empty title, the
+    // toolkit would show the program's file name there instead.
+    if (windowTitle().isEmpty() && windowHandle())
+        windowHandle()->setTitle(QStringLiteral(" "));
     if (!m_inTaskbar)
         keepOutOfTaskbar(this);
     if (m_shownOnce)

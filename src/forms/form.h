@@ -58,6 +58,8 @@ public:
     // For message boxes: a handler of this window waits for the box until boxReturned().
     void waitForBox(QDialog *box);
     void boxReturned();
+    // True while a handler of this window waits for a message box.
+    bool waitingForBox() const { return m_waiting > 0; }
 
     // Runs once, right after the registry has created the window.
     virtual void load() {}
@@ -71,6 +73,7 @@ protected:
     virtual void closeBox() { unload(); }
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     // Sets the keyboard order; the first control that takes the focus gets it when the window
     // is first shown.

@@ -31,6 +31,10 @@ void LoginWindow::leave(const QString &next)
 
 void LoginWindow::checkTicket()
 {
+    // One box at a time: a second press while the box waits (a screen reader's press reaches the
+    // button under it) does nothing.
+    if (waitingForBox())
+        return;
     const QString typed = textBox(ticketBox)->text();
     if (typed == text("ticket")) {
         const QStringList lines = textLines("confirmLines");

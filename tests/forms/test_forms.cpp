@@ -1,6 +1,8 @@
 // The window layer: registry, designer units, controls and the read-only text menu.
 #include "support/testsupport.h"
 
+#include <QWindow>
+
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/registry.h"
@@ -181,6 +183,88 @@ private slots:
         Forms::show(QStringLiteral("TestForm1"));
         Forms::find(QStringLiteral("TestForm1"))->close();
         QVERIFY(!Forms::isLoaded(QStringLiteral("TestForm1")));
+    }
+
+    // What a window tells the window manager: its title (blank where the design has no caption,
+    // never the program's file name), whether it shows in the taskbar, and whether the design or
+    // the window manager places it.
+    void windowManagerHints_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("inTaskbar");
+        QTest::addColumn<bool>("placedByDesign");
+        QTest::newRow("start screen") << "Form12" << "" << true << true;
+        QTest::newRow("reference program") << "Form51" << "" << true << true;
+        QTest::newRow("chooser") << "Form10" << "全国计算机等级考试全真模拟" << true << true;
+        QTest::newRow("notice") << "Form38" << "提示" << false << true;
+        QTest::newRow("sample: cover") << "Form34" << "多重窗体程序演示" << false << true;
+        QTest::newRow("sample: list") << "Form35" << "古诗目录" << false << true;
+        QTest::newRow("sample: poem") << "Form55" << "望天门山" << true << false;
+    }
+    void windowManagerHints()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, title);
+        QFETCH(bool, inTaskbar);
+        QFETCH(bool, placedByDesign);
+        QVERIFY(Forms::show(form));
+        Form *w = Forms::find(form);
+        QVERIFY(w->windowHandle());
+        const QString shown = w->windowHandle()->title();
+        if (title.isEmpty()) {
+            QCOMPARE(w->windowTitle(), QString());
+            QVERIFY(!shown.isEmpty() && shown.trimmed().isEmpty());
+        } else {
+            QCOMPARE(shown, title);
+        }
+        QCOMPARE(w->inTaskbar(), inTaskbar);
+        QCOMPARE(w->testAttribute(Qt::WA_Moved), placedByDesign);
+    }
+
+    // A close request that reaches a window after it has hidden itself: the chooser behind a
+    // paper or the simulation, the chapter window behind the exercises. Nothing moves: the hidden
+    // window stays with its choice, the main menu stays away, the window on show stays.
+    void lateCloseRequestToAHiddenWindow_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("hidden");
+        QTest::addColumn<QString>("onShow");
+        QTest::newRow("chooser behind set 5") << "paper" << "Form10" << "Form23";
+        QTest::newRow("chooser behind the simulation") << "simulation" << "Form10" << "Form12";
+        QTest::newRow("chapter window behind the exercises") << "exercises" << "Form2" << "Form6";
+    }
+    void lateCloseRequestToAHiddenWindow()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, hidden);
+        QFETCH(QString, onShow);
+        Forms::show(QStringLiteral("Form59"));
+        if (way == QLatin1String("exercises")) {
+            testing::click(QStringLiteral("Form59"), QStringLiteral("Command1"));
+            testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(8)"));
+            testing::click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        } else {
+            testing::click(QStringLiteral("Form59"), QStringLiteral("Command4"));
+            testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")),
+                                  QStringLiteral("第五套"));
+            if (way == QLatin1String("simulation"))
+                testing::click(QStringLiteral("Form10"), QStringLiteral("Option2"));
+            testing::click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+        }
+        QPointer<Form> window = Forms::find(hidden);
+        QVERIFY(window && window->isHidden());
+        QVERIFY(Forms::find(onShow) && Forms::find(onShow)->isVisible());
+
+        window->close();
+        testing::settle();
+        QVERIFY(window && Forms::find(hidden) == window && window->isHidden());
+        QVERIFY(Forms::find(onShow)->isVisible());
+        QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
+        if (hidden == QLatin1String("Form10"))
+            QCOMPARE(window->comboBox(QStringLiteral("Combo1"))->text(), QStringLiteral("第五套"));
+        else
+            QCOMPARE(window->option(QStringLiteral("Optton(8)"))->isChecked(), true);
     }
 
     void designerUnits_data()

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 using namespace vb;
@@ -407,6 +408,43 @@ private slots:
         QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
     }
 
+    // "考号验证" pressed again while its box waits (a screen reader's press reaches it): no
+    // second box; the one answer decides.
+    void loginShowsOneBoxAtATime_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("empty") << "" << "确定" << "Form14";
+        QTest::newRow("wrong, stay") << "12" << "否" << "Form14";
+        QTest::newRow("right, go on") << "530846125836" << "是" << "Form15";
+    }
+    void loginShowsOneBoxAtATime()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QString, next);
+        setMessageBoxResponder(nullptr);
+        openChooser(QStringLiteral("第一套"));
+        click(QStringLiteral("Form12"), QStringLiteral("Command2"));
+        typeTicket(typed);
+        QList<QWidget *> boxesOpen;
+        testing::answerNextBox(answer, nullptr, [&boxesOpen] {
+            QWidget *first = QApplication::activeModalWidget();
+            for (int i = 0; i < 2; ++i)
+                testing::accessiblePress(find(QStringLiteral("Form14"), QStringLiteral("Command1")));
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+                    boxesOpen << w;
+            QCOMPARE(QApplication::activeModalWidget(), first);
+        });
+        click(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        testing::settle();
+        QCOMPARE(boxesOpen.size(), 1);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(Forms::find(next) && Forms::find(next)->isVisible());
+    }
+
     // A ticket of 10,000 characters: the box shows it whole and keeps itself and its buttons on
     // the screen.
     void longTicketBoxStaysOnTheScreen()
@@ -458,6 +496,32 @@ private slots:
         QCOMPARE(help->activeAction(), task()->menuItem(QStringLiteral("TS")));
         QTest::keyClick(help, Qt::Key_Return);
         QTRY_VERIFY(Forms::isLoaded(QStringLiteral("Form51")) && Forms::find(QStringLiteral("Form51"))->isVisible());
+    }
+
+    // F10, like Alt alone, takes the keyboard to the menu bar: the first menu is marked, Down
+    // drops it, Escape twice gives the keyboard back to the page.
+    void f10GoesToTheMenuBar_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("F10") << int(Qt::Key_F10);
+        QTest::newRow("Alt") << int(Qt::Key_Alt);
+    }
+    void f10GoesToTheMenuBar()
+    {
+        QFETCH(int, key);
+        startExam(QStringLiteral("第一套"));
+        task()->activateWindow();
+        QWidget *page = task()->textArea(QStringLiteral("Text1"));
+        page->setFocus();
+        QTRY_VERIFY(page->hasFocus());
+        auto *bar = task()->findChild<QMenuBar *>();
+        QTest::keyClick(page, Qt::Key(key));
+        QTRY_VERIFY(bar->hasFocus());
+        QCOMPARE(bar->activeAction(), task()->menu(QStringLiteral("KSXM"))->menuAction());
+        QTest::keyClick(bar, Qt::Key_Down);
+        QTRY_VERIFY(task()->menu(QStringLiteral("KSXM"))->isVisible());
+        QTest::keyClick(task()->menu(QStringLiteral("KSXM")), Qt::Key_Escape);
+        QTRY_VERIFY(!task()->menu(QStringLiteral("KSXM"))->isVisible());
     }
 
     // The page on show is marked by a colour that differs from the other pages' buttons.
