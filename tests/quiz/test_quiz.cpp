@@ -110,8 +110,8 @@ private slots:
             basicsQuestions += int(b.questions.size());
         QCOMPARE(int(quiz::banks(QStringLiteral("basics")).size()), 4);
         QCOMPARE(basicsQuestions, 56);
-        if (quiz::banks(QStringLiteral("vb")).size() == 14)
-            QCOMPARE(vbQuestions, 183);
+        QCOMPARE(int(quiz::banks(QStringLiteral("vb")).size()), 14);
+        QCOMPARE(vbQuestions, 183);
         for (const QString &group : {QStringLiteral("vb"), QStringLiteral("basics")})
             for (const quiz::Bank &b : quiz::banks(group))
                 for (int q = 0; q < int(b.questions.size()); ++q)
