@@ -505,13 +505,13 @@ private slots:
                                    {13, 0}, {13, 1}, {13, 2}};
         int sets = 0;
         for (const auto &cs : keys) {
-            chooseChapter(cs[0]);
-            chooseSection(cs[1]);
-            auto *app = new study::ApplicationWindow;
-            app->load();
+            Form *app = openApplications(cs[0], cs[1]);
+            QVERIFY2(app && app->isVisible(), qPrintable(sections()->text()));
             QVERIFY2(app->listBox(QStringLiteral("List1"))->count() >= 1, qPrintable(sections()->text()));
             sets += app->listBox(QStringLiteral("List1"))->count();
-            delete app;
+            click(QStringLiteral("Form8"), QStringLiteral("Command5"));
+            testing::settle();
+            QVERIFY(window()->isVisible());
         }
         QCOMPARE(sets, 33);
     }
