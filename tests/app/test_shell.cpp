@@ -92,17 +92,23 @@ private slots:
         QCOMPARE(Forms::loaded(), QStringList{menuForm});
     }
 
-    void activitiesLeadToTheirWindowsOrKeepTheMenu()
+    void activitiesLeadToTheirWindows_data()
     {
-        // Chapter study is not in the program yet: the menu stays.
-        if (!Forms::isDefined(QStringLiteral("Form2"))) {
-            click(menuForm, QStringLiteral("Command1"));
-            QCOMPARE(Forms::loaded(), QStringList{menuForm});
-            QVERIFY(Forms::find(menuForm)->isVisible());
-        }
-        click(menuForm, QStringLiteral("Command2"));
-        QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form4")});
-        QVERIFY(Forms::find(QStringLiteral("Form4"))->isVisible());
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("同步训练") << "Command1" << "Form2";
+        QTest::newRow("测验评析") << "Command2" << "Form4";
+    }
+    void activitiesLeadToTheirWindows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, opens);
+        QPointer<Form> menu = Forms::find(menuForm);
+        click(menuForm, button);
+        testing::settle();
+        QCOMPARE(Forms::loaded(), QStringList{opens});
+        QVERIFY(Forms::find(opens)->isVisible());
+        QVERIFY(!menu);
     }
 
     void chooserOpensInItsDesignAndLeadsBack()
@@ -130,14 +136,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(QApplication::focusWidget(), find(chooser, QStringLiteral("Command1")));
 
-        // A set whose paper the program does not hold keeps the chooser on show.
+        // Each set chosen in the list opens its own paper, whose "返回" comes back to the chooser.
         for (int k = 1; k <= 10; ++k) {
-            if (papers::hasPaperSet(k))
-                continue;
-            combo->setCurrentIndex(k - 1);
+            const QString paper = k == 1 ? QStringLiteral("Form11") : QStringLiteral("Form%1").arg(18 + k);
+            testing::chooseInList(combo, combo->itemText(k - 1));
             click(chooser, QStringLiteral("Command2"));
-            QVERIFY(form->isVisible());
+            QCOMPARE(Forms::loaded(), (QStringList{chooser, paper}));
+            QVERIFY(Forms::find(paper)->isVisible());
+            QVERIFY(form->isHidden());
+            click(paper, QStringLiteral("Command3"));
+            testing::settle();
             QCOMPARE(Forms::loaded(), QStringList{chooser});
+            QVERIFY(form->isVisible());
+            QCOMPARE(combo->text(), combo->itemText(k - 1));
         }
 
         click(chooser, QStringLiteral("Command1"));

@@ -49,11 +49,9 @@ private slots:
             "(C)栈具有先进先出的特征      (D)栈具有后进先出的特征\r\n"
             "正确答案：D");
         QCOMPARE(answerBox()->text(), two);
-        QCOMPARE(answerBox()->text().size(), 97);
         clickItem(36);
         QCOMPARE(answerBox()->text(), QStringLiteral(
             "1.在关系数据模型中，二维表的列称为___[1]____，二维表的行称为元组。\r\n[1]题正确答案：属性"));
-        QCOMPARE(answerBox()->text().size(), 52);
     }
 
     void everyNumberOfSetOneShowsItsQuestionAndAnswer_data()

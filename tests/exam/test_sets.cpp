@@ -39,6 +39,37 @@ void addSets()
             QTest::addRow("set %d", s) << s;
 }
 
+// The colour that covers most of a control as the learner sees it drawn: its background.
+QRgb seenBackground(QWidget *w)
+{
+    const QImage image = w->grab().toImage();
+    QHash<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++count[image.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > count.value(most))
+            most = it.key();
+    return most;
+}
+
+// The answer card as drawn, a colour name per number.
+QStringList seenCard(PaperWindow *w, int numbers)
+{
+    QStringList seen;
+    for (int n = 1; n <= numbers; ++n)
+        seen << QColor(seenBackground(w->numberLabel(n))).name();
+    return seen;
+}
+QStringList colourNames(const QList<Colour> &card)
+{
+    QStringList names;
+    for (Colour c : card)
+        names << toQColor(c).name();
+    return names;
+}
+
 // The answers a results text names: one, or two joined by "或" or put in brackets.
 QStringList namedAnswers(const QString &answer)
 {
@@ -147,6 +178,57 @@ private slots:
             QVERIFY(text.endsWith(i <= 35 ? QStringLiteral("正确答案：") + p.choices.at(i - 1).key
                                           : QStringLiteral("题正确答案：") + p.blanks.at(i - 36).answer));
         }
+    }
+
+    // "上一题" marks the question it shows and gives the number it leaves its answered or
+    // unanswered colour again, in the multiple choice and in the fill-ins.
+    void previousLeavesOnlyTheQuestionOnShowMarked_data() { addSets(); }
+    void previousLeavesOnlyTheQuestionOnShowMarked()
+    {
+        QFETCH(int, set);
+        const papers::PaperSet &p = papers::paperSet(set);
+        PaperWindow *w = openSet(set);
+        QList<Colour> card(p.lastQuestion(), exam::CardUnanswered);
+        // "上一题" pressed: the question number afterwards and the text on show.
+        const auto previous = [&] {
+            click(p.form, QStringLiteral("Command1(0)"));
+            return std::pair{int(CurrentQuestion), w->textArea(QStringLiteral("Text18"))->text()};
+        };
+        const auto shows = [&p](int n) { return std::pair{n, p.questionText(n, true)}; };
+
+        QTest::mouseClick(w->numberLabel(5), Qt::LeftButton);
+        QTest::mouseClick(w->optionLabel(5, 2), Qt::LeftButton);
+        QTest::mouseClick(w->numberLabel(7), Qt::LeftButton);
+        card[5 - 1] = exam::CardAnswered;
+        card[7 - 1] = exam::CardCurrent;
+        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+        QCOMPARE(previous(), shows(6));
+        card[7 - 1] = exam::CardUnanswered;
+        card[6 - 1] = exam::CardCurrent;
+        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+        QCOMPARE(previous(), shows(5));
+        card[6 - 1] = exam::CardUnanswered;
+        card[5 - 1] = exam::CardCurrent;
+        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+        QCOMPARE(previous(), shows(4));
+        card[5 - 1] = exam::CardAnswered;
+        card[4 - 1] = exam::CardCurrent;
+        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+
+        // Fill-in (2) answered in one of its blanks, then left for fill-in (1), then for (35).
+        typeBlank(w, p.fillIns.at(1).blanks.front(), QStringLiteral("x"));
+        QTest::mouseClick(w->numberLabel(37), Qt::LeftButton);
+        card[4 - 1] = exam::CardUnanswered;
+        card[37 - 1] = exam::CardCurrent;
+        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+        QCOMPARE(previous(), shows(36));
+        card[37 - 1] = exam::CardAnswered;
+        card[36 - 1] = exam::CardCurrent;
+        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+        QCOMPARE(previous(), shows(35));
+        card[36 - 1] = exam::CardUnanswered;
+        card[35 - 1] = exam::CardCurrent;
+        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
     }
 
     // What the results window gives as a blank's answer is what the hand-in takes, and it stands

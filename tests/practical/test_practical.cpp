@@ -4,6 +4,7 @@
 
 #include "forms/desktop.h"
 #include "forms/msgbox.h"
+#include "papers/paper.h"
 #include "practical/windows.h"
 
 #include <QAction>
@@ -47,7 +48,7 @@ void openChooser(const QString &set)
 {
     Forms::show(QStringLiteral("Form59"));
     click(QStringLiteral("Form59"), QStringLiteral("Command4"));
-    find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"))->setText(set);
+    testing::chooseInList(find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")), set);
     QTest::mouseClick(find(QStringLiteral("Form10"), QStringLiteral("Option2")), Qt::LeftButton);
     click(QStringLiteral("Form10"), QStringLiteral("Command2"));
 }
@@ -236,9 +237,10 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(int, secondAt);
-        Forms::get(QStringLiteral("Form10"))->comboBox(QStringLiteral("Combo1"))->setCurrentIndex(set - 1);
-        task()->showPage(page);
-        const QStringList shown = lines(task()->hintText());
+        startExam(papers::setName(set));
+        click(QStringLiteral("Form16"), QStringLiteral("Command%1").arg(page));
+        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
+        const QStringList shown = lines(find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"))->text());
         QCOMPARE(shown.size(), 86);
         QCOMPARE(shown.at(1), first);
         QVERIFY(shown.at(count + 1).isEmpty());

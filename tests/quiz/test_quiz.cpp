@@ -48,6 +48,17 @@ void answerAll(const QString &form, const QString &letters)
     }
 }
 
+// What the learner sees of a quiz window: the question, the four options and the 40 answers.
+QStringList seen(const QString &form)
+{
+    QStringList s{window(form)->textArea(QStringLiteral("Text1"))->text()};
+    for (int i = 0; i < 4; ++i)
+        s << window(form)->option(QStringLiteral("Optbutton(%1)").arg(i))->text();
+    for (int q = 1; q <= 40; ++q)
+        s << window(form)->answerLabel(q)->caption();
+    return s;
+}
+
 QString keysOf(const quiz::Bank &b)
 {
     QString k;
@@ -99,8 +110,8 @@ private slots:
             basicsQuestions += int(b.questions.size());
         QCOMPARE(int(quiz::banks(QStringLiteral("basics")).size()), 4);
         QCOMPARE(basicsQuestions, 56);
-        if (quiz::banks(QStringLiteral("vb")).size() == 14)
-            QCOMPARE(vbQuestions, 183);
+        QCOMPARE(int(quiz::banks(QStringLiteral("vb")).size()), 14);
+        QCOMPARE(vbQuestions, 183);
         for (const QString &group : {QStringLiteral("vb"), QStringLiteral("basics")})
             for (const quiz::Bank &b : quiz::banks(group))
                 for (int q = 0; q < int(b.questions.size()); ++q)
@@ -166,6 +177,52 @@ private slots:
             previous(f);
         }
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(3));
+    }
+
+    // The same with no Enter at all: the focus leaves the typed name by Tab or by a click on the
+    // question box. Neither window switches, and the question, the options and the card stay.
+    void typedChapterNameLeftWithoutEnter_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byTab");
+        for (const char *form : {"Form4", "Form48"})
+            for (const char *typed : {"菜单程序设计", "软件工程基础"})
+                for (const bool byTab : {true, false})
+                    QTest::addRow("%s, %s, %s", form, typed, byTab ? "Tab" : "click") << form << typed << byTab;
+    }
+    void typedChapterNameLeftWithoutEnter()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, typed);
+        QFETCH(bool, byTab);
+        const bool first = form == QLatin1String("Form4");
+        const QString twin = first ? QStringLiteral("Form48") : QStringLiteral("Form4");
+        pick(QStringLiteral("Form4"), quiz::banks(first ? QStringLiteral("vb") : QStringLiteral("basics")).front().chapter);
+        QuizWindow *w = window(form);
+        QVERIFY(w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        answerAll(form, QStringLiteral("ABC"));
+        previous(form);                          // question 2 on show
+        const QStringList before = seen(form);
+        QCOMPARE(before.at(0).left(2), QStringLiteral("2."));
+
+        ComboBox *combo = w->comboBox(QStringLiteral("Combo1"));
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), combo);
+        QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+        testing::typeText(combo, typed);
+        QCOMPARE(combo->text(), typed);
+        if (byTab)
+            QTest::keyClick(combo, Qt::Key_Tab);
+        else
+            QTest::mouseClick(w->textArea(QStringLiteral("Text1"))->viewport(), Qt::LeftButton);
+        QVERIFY(w->isVisible());
+        QVERIFY(!Forms::isLoaded(twin) || Forms::find(twin)->isHidden());
+        QVERIFY(QApplication::focusWidget() && QApplication::focusWidget() != combo);
+        QCOMPARE(seen(form), before);
+        QCOMPARE(w->quizQuestion(), std::int16_t(2));
+        QCOMPARE(combo->text(), typed);
     }
 
     void noChapterAsksForOne()

@@ -351,6 +351,74 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(0));
     }
 
+    // The four public-basics chapters, the last one too, keep to their own exercise windows and
+    // their quiz window all the way; the last Visual Basic chapter keeps to the Visual Basic ones.
+    void eachGroupKeepsToItsWindows_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<bool>("basics");
+        QTest::newRow("数据文件") << 13 << false;
+        QTest::newRow("数据结构与算法") << 14 << true;
+        QTest::newRow("程序设计基础") << 15 << true;
+        QTest::newRow("软件工程基础") << 16 << true;
+        QTest::newRow("数据库设计基础") << 17 << true;
+    }
+    void eachGroupKeepsToItsWindows()
+    {
+        QFETCH(int, chapter);
+        QFETCH(bool, basics);
+        const QString choice = basics ? QStringLiteral("Form47") : QStringLiteral("Form6");
+        const QString otherChoice = basics ? QStringLiteral("Form6") : QStringLiteral("Form47");
+        const QStringList types = basics ? QStringList{QStringLiteral("选择题"), QStringLiteral("填空题")}
+                                         : QStringList{QStringLiteral("选择题"), QStringLiteral("填空题"), QStringLiteral("应用题")};
+        const auto shown = [](const QString &form) { return Forms::isLoaded(form) && Forms::find(form)->isVisible(); };
+        const auto items = [](ComboBox *box) {
+            QStringList all;
+            for (int i = 0; i < box->count(); ++i)
+                all << box->itemText(i);
+            return all;
+        };
+        const QString caption = study::chapters().at(chapter).caption;
+        chooseChapter(chapter);
+        chooseSection(sections()->count() - 1);
+        const QString sectionName = sections()->text();
+
+        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        QVERIFY(shown(choice));
+        QVERIFY(!shown(otherChoice));
+        Form *choiceWindow = Forms::find(choice);
+        QCOMPARE(choiceWindow->label(QStringLiteral("Label3"))->caption(), caption);
+        QCOMPARE(items(choiceWindow->comboBox(QStringLiteral("Combo3"))), types);
+
+        testing::chooseInList(choiceWindow->comboBox(QStringLiteral("Combo3")), QStringLiteral("填空题"));
+        Form *fill = Forms::find(QStringLiteral("Form5"));
+        QVERIFY(fill && fill->isVisible());
+        QCOMPARE(items(fill->comboBox(QStringLiteral("Combo3"))), types);
+        const std::vector<study::FillIn> *questions = study::fillIns(caption, sectionName);
+        QVERIFY(questions && !questions->empty());
+        for (std::size_t q = 0; q <= questions->size(); ++q)
+            click(QStringLiteral("Form5"), QStringLiteral("Command1(1)"));
+        QVERIFY(Forms::find(QStringLiteral("Form38"))->label(QStringLiteral("Label1"))->caption().startsWith(
+            basics ? QStringLiteral("本套填空题已做完！，") : QStringLiteral("本套题已做完！如果")));
+
+        testing::chooseInList(fill->comboBox(QStringLiteral("Combo3")), QStringLiteral("选择题"));
+        QVERIFY(shown(choice));
+        QVERIFY(!shown(otherChoice));
+        QVERIFY(fill->isHidden());
+        QCOMPARE(Forms::find(choice)->label(QStringLiteral("Label3"))->caption(), caption);
+
+        // Its quiz: back to the menu, "测验评析", the chapter chosen in the list.
+        click(choice, QStringLiteral("Command5"));
+        testing::settle();
+        click(QStringLiteral("Form2"), QStringLiteral("Command3"));
+        testing::settle();
+        click(QStringLiteral("Form59"), QStringLiteral("Command2"));
+        testing::chooseInList(Forms::find(QStringLiteral("Form4"))->comboBox(QStringLiteral("Combo1")), caption);
+        QCOMPARE(shown(QStringLiteral("Form48")), basics);
+        QCOMPARE(shown(QStringLiteral("Form4")), !basics);
+        QCOMPARE(Forms::find(basics ? QStringLiteral("Form48") : QStringLiteral("Form4"))->comboBox(QStringLiteral("Combo1"))->text(), caption);
+    }
+
     void everySectionHasFillIns()
     {
         int total = 0;
@@ -437,13 +505,13 @@ private slots:
                                    {13, 0}, {13, 1}, {13, 2}};
         int sets = 0;
         for (const auto &cs : keys) {
-            chooseChapter(cs[0]);
-            chooseSection(cs[1]);
-            auto *app = new study::ApplicationWindow;
-            app->load();
+            Form *app = openApplications(cs[0], cs[1]);
+            QVERIFY2(app && app->isVisible(), qPrintable(sections()->text()));
             QVERIFY2(app->listBox(QStringLiteral("List1"))->count() >= 1, qPrintable(sections()->text()));
             sets += app->listBox(QStringLiteral("List1"))->count();
-            delete app;
+            click(QStringLiteral("Form8"), QStringLiteral("Command5"));
+            testing::settle();
+            QVERIFY(window()->isVisible());
         }
         QCOMPARE(sets, 33);
     }

@@ -171,6 +171,14 @@ void chooseInList(QComboBox *combo, const QString &text)
         QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(!list->isVisible());
+    // On a desktop the list never takes the activation from its window. The offscreen platform
+    // activates the list and leaves it so when it closes, and the window then gets no focus events
+    // at all: give the activation back, so that the focus leaves the box afterwards as on a desktop.
+    QWidget *window = combo->window();
+    if (window->isVisible() && QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+    }
 }
 
 void chooseFromMenuBar(vb::Form *form, const QString &menuName, const QString &itemName)
