@@ -9,6 +9,7 @@
 #include "forms/registry.h"
 #include "forms/vb.h"
 #include "papers/paper.h"
+#include "study/chapters.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -237,12 +238,12 @@ std::vector<Opening> openings()
                      choose("Form4", "Combo1", firstVbChapter);
                  },
                  clicking("Form4", "Command1")});
-    for (int s = 1; s <= 10; ++s)
+    for (int s = 1; s <= papers::setCount(); ++s)
         o.push_back({papers::formName(s) + QStringLiteral(" paper, set %1").arg(s), [s] { atChooserOn(s); },
                      clicking("Form10", "Command2")});
     o.push_back({"Form13 hand-in, results", atPaper, clicking("Form11", "Command2")});
     o.push_back({"Form6 VB exercises", [] { atChapter(0, 0); }, clicking("Form2", "Command1")});
-    o.push_back({"Form47 basics exercises", [] { atChapter(14, 0); }, clicking("Form2", "Command1")});
+    o.push_back({"Form47 basics exercises", [] { atChapter(study::publicBasicsFirst(), 0); }, clicking("Form2", "Command1")});
     o.push_back({"Form5 fill-in", [] { atExercises(0, 0); }, [] { choose("Form6", "Combo3", "填空题"); }});
     o.push_back({"Form7 operation", [] { atExercises(0, 1); }, [] { choose("Form6", "Combo3", "操作题"); }});
     o.push_back({"Form8 application", [] { atExercises(2, 1); }, [] { choose("Form6", "Combo3", "应用题"); }});
@@ -319,12 +320,12 @@ std::vector<Clicks> clicks()
                      click("Form13", QString::fromLatin1(names[i % 6]));
                  }});
     c.push_back({"chooser: a set chosen", atChooser,
-                 [](int i) { choose("Form10", "Combo1", papers::setName(1 + i % 10)); }});
+                 [](int i) { choose("Form10", "Combo1", papers::setName(1 + i % papers::setCount())); }});
     c.push_back({"chapters: a chapter", [] {
                      atMenu();
                      click(QStringLiteral("Form59"), QStringLiteral("Command1"));
                  },
-                 [](int i) { click("Form2", QStringLiteral("Optton(%1)").arg(i % 18)); }});
+                 [](int i) { click("Form2", QStringLiteral("Optton(%1)").arg(i % int(study::chapters().size()))); }});
     c.push_back({"chapters: a section", [] { atChapter(6, 0); }, [](int i) { chooseSection(i % 3); }});
     c.push_back({"VB quiz: 下一题", [] {
                      atQuiz();

@@ -21,7 +21,7 @@ const QStringList &paperSetNames()
 {
     static const QStringList names = [] {
         QStringList n;
-        for (int s = 1; s <= 10; ++s)
+        for (int s = 1; s <= papers::setCount(); ++s)
             n << papers::setName(s);
         return n;
     }();

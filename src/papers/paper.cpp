@@ -1,7 +1,6 @@
 #include "papers/paper.h"
 
 #include "forms/form.h"
-#include "program/windows.h"
 
 #include <QFile>
 
@@ -187,25 +186,55 @@ QString PaperSet::keyText(int i) const
     return lines.join(QLatin1String("\r\n"));
 }
 
+namespace {
+
+// A set's entry in sets.json.
+struct SetEntry {
+    QString name;     // in the chooser's list
+    QString window;   // the paper window's form name
+};
+
+const std::vector<SetEntry> &setEntries()
+{
+    static const std::vector<SetEntry> entries = [] {
+        std::vector<SetEntry> out;
+        QStringList names, windows;
+        for (const QJsonValue &v : vb::contentObject(QStringLiteral(":/papers/sets.json")).value(QLatin1String("sets")).toArray()) {
+            const QJsonObject o = v.toObject();
+            SetEntry e{o.value(QLatin1String("name")).toString(), o.value(QLatin1String("window")).toString()};
+            if (e.name.isEmpty() || e.window.isEmpty() || names.contains(e.name) || windows.contains(e.window))
+                qFatal("papers/sets.json: a set needs a name and a window of its own");
+            names << e.name;
+            windows << e.window;
+            out.push_back(e);
+        }
+        if (out.empty())
+            qFatal("papers/sets.json lists no set");
+        return out;
+    }();
+    return entries;
+}
+
+} // namespace
+
+int setCount()
+{
+    return int(setEntries().size());
+}
+
 QString setName(int s)
 {
-    static const QStringList names = [] {
-        const QStringList n = vb::contentStrings(vb::contentObject(QStringLiteral(":/papers/sets.json")).value(QLatin1String("names")));
-        if (n.size() != 10)
-            qFatal("the ten set names are missing");
-        return n;
-    }();
-    return names.at(s - 1);
+    return setEntries().at(s - 1).name;
 }
 
 QString formName(int s)
 {
-    return windows::Paper(s);
+    return setEntries().at(s - 1).window;
 }
 
 bool hasPaperSet(int s)
 {
-    return s >= 1 && s <= 10 && QFile::exists(paperResource(s));
+    return s >= 1 && s <= setCount() && QFile::exists(paperResource(s));
 }
 
 const PaperSet &paperSet(int s)

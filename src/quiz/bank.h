@@ -41,10 +41,10 @@ struct GroupTexts {
     QString reviewNote;                 // the public-basics chapters only
 };
 GroupTexts groupTexts(const QString &group);
-// The 18 chapter names, as both quiz windows list them.
+// The chapter names, as both quiz windows list them.
 const QStringList &chapterNames();
 
-// The banks of one group: "vb" (the 14 Visual Basic chapters) or "basics" (the 4 public-basics
+// The banks of one group: "vb" (the Visual Basic chapters) or "basics" (the public-basics
 // chapters). Read on first use; the program stops with a message when a bank file is malformed.
 const std::vector<Bank> &banks(const QString &group);
 // The bank whose chapter name equals the text exactly, or nullptr.

@@ -96,7 +96,7 @@ void switchExerciseType(vb::Form *from, const QString &chapter, const QString &s
         return;
     QString choices = windows::VbChoices;
     if (row->target == Target::ChoicesOfChosenChapter &&
-        Forms::get<ChapterWindow>(windows::Chapters)->chosenChapter() >= publicBasicsFirst)
+        Forms::get<ChapterWindow>(windows::Chapters)->chosenChapter() >= publicBasicsFirst())
         choices = windows::BasicsChoices;
     if (!row->keepCount)
         vb::CurrentQuestion = 0;
@@ -142,7 +142,7 @@ bool chosenVbSection(QString *chapter, QString *section)
 {
     auto *chapterWindow = Forms::get<ChapterWindow>(windows::Chapters);
     const int c = chapterWindow->chosenChapter();
-    if (c < 0 || c >= publicBasicsFirst)
+    if (c < 0 || c >= publicBasicsFirst())
         return false;
     *chapter = chapters().at(c).caption;
     *section = chapterWindow->chosenSection();

@@ -43,7 +43,7 @@ void FillInWindow::load()
     vb::ComboBox *types = comboBox(typeList);
     types->clear();
     listBox(setList)->clear();
-    if (Forms::get<ChapterWindow>(windows::Chapters)->chosenChapter() >= publicBasicsFirst) {
+    if (Forms::get<ChapterWindow>(windows::Chapters)->chosenChapter() >= publicBasicsFirst()) {
         types->addItems({QStringLiteral("选择题"), QStringLiteral("填空题")});
         return;
     }

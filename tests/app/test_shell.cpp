@@ -121,7 +121,7 @@ private slots:
         for (const QString &paragraph : text.split(QLatin1Char('\n')))
             QVERIFY(paragraph.startsWith(QStringLiteral("    ")) && paragraph.at(4) != QLatin1Char(' '));
         auto *combo = find<ComboBox>(chooser, QStringLiteral("Combo1"));
-        QCOMPARE(combo->count(), 10);
+        QCOMPARE(combo->count(), papers::setCount());
         QCOMPARE(combo->itemText(0), QStringLiteral("第一套"));
         QCOMPARE(combo->itemText(9), QStringLiteral("第十套"));
         QCOMPARE(combo->text(), QStringLiteral("第一套"));
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), find(chooser, QStringLiteral("Command1")));
 
         // A set whose paper the program does not hold keeps the chooser on show.
-        for (int k = 1; k <= 10; ++k) {
+        for (int k = 1; k <= papers::setCount(); ++k) {
             if (papers::hasPaperSet(k))
                 continue;
             combo->setCurrentIndex(k - 1);
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, set);
         QFETCH(bool, written);
         QFETCH(QString, opens);
-        for (int k = 1; k <= 10; ++k)
+        for (int k = 1; k <= papers::setCount(); ++k)
             testing::defineStandIn(papers::formName(k));
         testing::defineStandIn(QStringLiteral("Form12"));
 
@@ -204,7 +204,7 @@ private slots:
         Forms::unload(opens);
         Forms::show(chooser);
         QCOMPARE(find<ComboBox>(chooser, QStringLiteral("Combo1"))->text(), set);
-        QCOMPARE(find<ComboBox>(chooser, QStringLiteral("Combo1"))->count(), 10);
+        QCOMPARE(find<ComboBox>(chooser, QStringLiteral("Combo1"))->count(), papers::setCount());
         QCOMPARE(find<OptionButton>(chooser, QStringLiteral("Option1"))->isChecked(), written);
         QCOMPARE(topLevelsNamed(chooser), 1);
     }

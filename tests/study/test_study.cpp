@@ -69,7 +69,8 @@ private slots:
     {
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form2")});
         QCOMPARE(window()->windowTitle(), QStringLiteral("学习科目"));
-        QCOMPARE(window()->chosenChapter(), 14);
+        QCOMPARE(window()->chosenChapter(), study::publicBasicsFirst());
+        QCOMPARE(study::chapters().at(study::publicBasicsFirst()).caption, QStringLiteral("数据结构与算法"));
         QCOMPARE(sections()->count(), 8);
         QCOMPARE(sections()->text(), QStringLiteral("算法"));
         QCOMPARE(overview(), QStringLiteral("    本部分主要掌握算法的基本概念，算法复杂度的概念和意义。"));
@@ -103,8 +104,9 @@ private slots:
     {
         QSet<QString> seen;
         const std::vector<study::Chapter> &all = study::chapters();
-        const int counts[18] = {3, 3, 3, 4, 4, 3, 3, 3, 3, 2, 3, 3, 3, 3, 8, 3, 5, 4};
-        for (int c = 0; c < 18; ++c) {
+        const int counts[] = {3, 3, 3, 4, 4, 3, 3, 3, 3, 2, 3, 3, 3, 3, 8, 3, 5, 4};
+        QCOMPARE(all.size(), std::size(counts));
+        for (int c = 0; c < int(all.size()); ++c) {
             chooseChapter(c);
             QCOMPARE(sections()->count(), counts[c]);
             QCOMPARE(window()->option(QStringLiteral("Optton(%1)").arg(c))->text(), all.at(c).caption);
@@ -272,10 +274,9 @@ private slots:
     void everyExerciseHasItsShape()
     {
         int total = 0;
-        for (int c = 0; c < 18; ++c) {
-            const QString group = c >= 14 ? QStringLiteral("basics") : QStringLiteral("vb");
-            for (const QString &s : study::chapters().at(c).sections) {
-                const std::vector<study::Exercise> *questions = study::exercises(group, study::chapters().at(c).caption, s);
+        for (const study::Chapter &c : study::chapters()) {
+            for (const QString &s : c.sections) {
+                const std::vector<study::Exercise> *questions = study::exercises(c.group, c.caption, s);
                 QVERIFY2(questions, qPrintable(s));
                 for (std::size_t q = 0; q < questions->size(); ++q) {
                     QVERIFY(questions->at(q).lines.first().startsWith(QString::number(q + 1)));
@@ -534,7 +535,7 @@ private slots:
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form59")});
         click(QStringLiteral("Form59"), QStringLiteral("Command1"));
-        QCOMPARE(window()->chosenChapter(), 14);
+        QCOMPARE(window()->chosenChapter(), study::publicBasicsFirst());
         QCOMPARE(sections()->text(), QStringLiteral("算法"));
     }
 };
