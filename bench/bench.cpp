@@ -4,6 +4,7 @@
 // a chapter's exercises), and otherwise shown through the registry with its opener's state set.
 // Run: QT_QPA_PLATFORM=offscreen build/default/bench/trainer_bench
 #include "app/start.h"
+#include "content/content.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
 #include "forms/registry.h"
@@ -201,7 +202,7 @@ void atPractical(const QString &last)
     if (last == QLatin1String("Form14"))
         return;
     idle();
-    const QString ticket = vb::contentObject(QStringLiteral(":/practical/texts.json")).value(QLatin1String("ticket")).toString();
+    const QString ticket = content::object(QStringLiteral(":/practical/texts.json")).value(QLatin1String("ticket")).toString();
     form(QStringLiteral("Form14"))->textBox(QStringLiteral("Text1"))->setText(ticket);
     click(QStringLiteral("Form14"), QStringLiteral("Command1"));
     QCoreApplication::processEvents();
@@ -256,7 +257,7 @@ std::vector<Opening> openings()
     o.push_back({"Form15 notice", [] {
                      atPractical("Form14");
                      const QString ticket =
-                         vb::contentObject(QStringLiteral(":/practical/texts.json")).value(QLatin1String("ticket")).toString();
+                         content::object(QStringLiteral(":/practical/texts.json")).value(QLatin1String("ticket")).toString();
                      form(QStringLiteral("Form14"))->textBox(QStringLiteral("Text1"))->setText(ticket);
                  },
                  clicking("Form14", "Command1")});
@@ -372,7 +373,7 @@ QWidget *textsWindow()
 {
     vb::installFontSubstitutes();
     QApplication::setFont(vb::font(QStringLiteral("宋体"), 9));
-    const QJsonObject d = vb::contentObject(QStringLiteral(":/app/forms/Form59.json"));
+    const QJsonObject d = content::object(QStringLiteral(":/app/forms/Form59.json"));
     const QJsonArray c = d.value(QLatin1String("client")).toArray();
     auto *w = new QWidget;
     w->setGeometry(vb::rect(c[0].toInt(), c[1].toInt(), c[2].toInt(), c[3].toInt()));

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "content/content.h"
 #include "forms/pictures.h"
 #include "forms/registry.h"
 #include "forms/taskbar.h"
@@ -7,9 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QMenu>
 #include <QMenuBar>
 #include <QImage>
@@ -17,31 +16,10 @@
 
 namespace vb {
 
-QJsonObject contentObject(const QString &resource)
-{
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("content resource %s is missing", qPrintable(resource));
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        qFatal("content resource %s is malformed: %s at %d", qPrintable(resource),
-               qPrintable(error.errorString()), error.offset);
-    return doc.object();
-}
-
-QStringList contentStrings(const QJsonValue &array)
-{
-    QStringList out;
-    for (const QJsonValue &x : array.toArray())
-        out << x.toString();
-    return out;
-}
-
 static Colour colourOf(const QJsonValue &v)
 {
     bool ok = false;
-    const Colour c = parseColour(v.toString(), &ok);
+    const Colour c = content::parseColour(v.toString(), &ok);
     if (!ok)
         qFatal("bad colour value %s in a window design", qPrintable(v.toString()));
     return c;
@@ -82,7 +60,7 @@ static Align alignOf(const QJsonValue &v)
 
 Form::Form(const QString &design) : QWidget(nullptr)
 {
-    build(contentObject(QLatin1String(":/") + design));
+    build(content::object(QLatin1String(":/") + design));
 }
 
 Form::Form(const QJsonObject &design) : QWidget(nullptr)

@@ -1,7 +1,7 @@
 #pragma once
 // The content of the written papers: the sets named in sets.json, one data file per set, read once
 // on first use.
-#include "forms/vb.h"
+#include "content/content.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -57,7 +57,7 @@ struct PaperSet {
     std::vector<ChoiceQuestion> choices;   // 35, in order
     std::vector<FillInQuestion> fillIns;   // FillInCount, in order
     std::vector<Blank> blanks;             // 15, in order
-    vb::Colour firstRightColour = 0x000000FF; // the results colour of a right answer to (1)
+    content::Colour firstRightColour = 0x000000FF; // the results colour of a right answer to (1)
     std::vector<KeyTextDeparture> departures;
     std::vector<int> keyTextLines;         // 50 line counts of the results texts, 0 where unknown
 

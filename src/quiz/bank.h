@@ -1,6 +1,6 @@
 #pragma once
 // The chapter quizzes' content and their scoring, apart from any window.
-#include "forms/vb.h"
+#include "content/content.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,13 +58,13 @@ QString reviewText(const QString &chapter, int k);
 // and the conclusion.
 struct Review {
     std::vector<QChar> keys;
-    std::vector<vb::Colour> verdicts;
+    std::vector<content::Colour> verdicts;
     std::vector<int> accuracy;
     QString conclusion;
 };
-constexpr vb::Colour Right = 0x000000FF;
-constexpr vb::Colour Wrong = 0x0000FFFF;
-constexpr vb::Colour NotDone = 0x00FF80FF;
+constexpr content::Colour Right = 0x000000FF;
+constexpr content::Colour Wrong = 0x0000FFFF;
+constexpr content::Colour NotDone = 0x00FF80FF;
 // answers[q - 1] is the letter chosen for question q, or empty.
 Review score(const Bank &bank, const std::array<QString, 40> &answers);
 

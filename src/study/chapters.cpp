@@ -1,6 +1,6 @@
 #include "study/chapters.h"
 
-#include "forms/form.h"
+#include "content/content.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -11,7 +11,7 @@ const std::vector<Chapter> &chapters()
 {
     static const std::vector<Chapter> all = [] {
         std::vector<Chapter> out;
-        for (const QJsonValue &cv : vb::contentObject(QStringLiteral(":/study/chapters.json")).value(QLatin1String("chapters")).toArray()) {
+        for (const QJsonValue &cv : content::object(QStringLiteral(":/study/chapters.json")).value(QLatin1String("chapters")).toArray()) {
             Chapter c;
             c.caption = cv.toObject().value(QLatin1String("caption")).toString();
             c.group = cv.toObject().value(QLatin1String("group")).toString();
@@ -56,7 +56,7 @@ bool isPublicBasics(const QString &chapter)
 QStringList sectionTypes(const QString &chapter, const QString &section)
 {
     QStringList types;
-    for (const QJsonValue &v : vb::contentObject(QStringLiteral(":/study/types.json")).value(QLatin1String("sections")).toArray()) {
+    for (const QJsonValue &v : content::object(QStringLiteral(":/study/types.json")).value(QLatin1String("sections")).toArray()) {
         const QJsonObject row = v.toObject();
         if (row.value(QLatin1String("chapter")).toString() == chapter && row.value(QLatin1String("section")).toString() == section) {
             for (const QJsonValue &t : row.value(QLatin1String("types")).toArray())

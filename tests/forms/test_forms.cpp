@@ -1,6 +1,7 @@
 // The window layer: registry, designer units, controls and the read-only text menu.
 #include "support/testsupport.h"
 
+#include "content/content.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/registry.h"
@@ -220,7 +221,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QColor, colour);
         bool ok = false;
-        QCOMPARE(toQColor(parseColour(text, &ok)), colour);
+        QCOMPARE(toQColor(content::parseColour(text, &ok)), colour);
         QVERIFY(ok);
     }
     void twipsConvert()
@@ -382,7 +383,7 @@ private slots:
         QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.json")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            const QJsonObject o = contentObject(it.next());
+            const QJsonObject o = content::object(it.next());
             QVERIFY2(!o.isEmpty(), qPrintable(it.filePath()));
             ++files;
         }
