@@ -4,11 +4,13 @@
 // a chapter's exercises), and otherwise shown through the registry with its opener's state set.
 // Run: QT_QPA_PLATFORM=offscreen build/default/bench/trainer_bench
 #include "app/start.h"
+#include "content/content.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
 #include "forms/registry.h"
 #include "forms/vb.h"
 #include "papers/paper.h"
+#include "study/chapters.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -200,7 +202,7 @@ void atPractical(const QString &last)
     if (last == QLatin1String("Form14"))
         return;
     idle();
-    const QString ticket = vb::contentObject(QStringLiteral(":/practical/texts.json")).value(QLatin1String("ticket")).toString();
+    const QString ticket = content::object(QStringLiteral(":/practical/texts.json")).value(QLatin1String("ticket")).toString();
     form(QStringLiteral("Form14"))->textBox(QStringLiteral("Text1"))->setText(ticket);
     click(QStringLiteral("Form14"), QStringLiteral("Command1"));
     QCoreApplication::processEvents();
@@ -237,12 +239,12 @@ std::vector<Opening> openings()
                      choose("Form4", "Combo1", firstVbChapter);
                  },
                  clicking("Form4", "Command1")});
-    for (int s = 1; s <= 10; ++s)
+    for (int s = 1; s <= papers::setCount(); ++s)
         o.push_back({papers::formName(s) + QStringLiteral(" paper, set %1").arg(s), [s] { atChooserOn(s); },
                      clicking("Form10", "Command2")});
     o.push_back({"Form13 hand-in, results", atPaper, clicking("Form11", "Command2")});
     o.push_back({"Form6 VB exercises", [] { atChapter(0, 0); }, clicking("Form2", "Command1")});
-    o.push_back({"Form47 basics exercises", [] { atChapter(14, 0); }, clicking("Form2", "Command1")});
+    o.push_back({"Form47 basics exercises", [] { atChapter(study::publicBasicsFirst(), 0); }, clicking("Form2", "Command1")});
     o.push_back({"Form5 fill-in", [] { atExercises(0, 0); }, [] { choose("Form6", "Combo3", "填空题"); }});
     o.push_back({"Form7 operation", [] { atExercises(0, 1); }, [] { choose("Form6", "Combo3", "操作题"); }});
     o.push_back({"Form8 application", [] { atExercises(2, 1); }, [] { choose("Form6", "Combo3", "应用题"); }});
@@ -255,7 +257,7 @@ std::vector<Opening> openings()
     o.push_back({"Form15 notice", [] {
                      atPractical("Form14");
                      const QString ticket =
-                         vb::contentObject(QStringLiteral(":/practical/texts.json")).value(QLatin1String("ticket")).toString();
+                         content::object(QStringLiteral(":/practical/texts.json")).value(QLatin1String("ticket")).toString();
                      form(QStringLiteral("Form14"))->textBox(QStringLiteral("Text1"))->setText(ticket);
                  },
                  clicking("Form14", "Command1")});
@@ -319,12 +321,12 @@ std::vector<Clicks> clicks()
                      click("Form13", QString::fromLatin1(names[i % 6]));
                  }});
     c.push_back({"chooser: a set chosen", atChooser,
-                 [](int i) { choose("Form10", "Combo1", papers::setName(1 + i % 10)); }});
+                 [](int i) { choose("Form10", "Combo1", papers::setName(1 + i % papers::setCount())); }});
     c.push_back({"chapters: a chapter", [] {
                      atMenu();
                      click(QStringLiteral("Form59"), QStringLiteral("Command1"));
                  },
-                 [](int i) { click("Form2", QStringLiteral("Optton(%1)").arg(i % 18)); }});
+                 [](int i) { click("Form2", QStringLiteral("Optton(%1)").arg(i % int(study::chapters().size()))); }});
     c.push_back({"chapters: a section", [] { atChapter(6, 0); }, [](int i) { chooseSection(i % 3); }});
     c.push_back({"VB quiz: 下一题", [] {
                      atQuiz();
@@ -371,7 +373,7 @@ QWidget *textsWindow()
 {
     vb::installFontSubstitutes();
     QApplication::setFont(vb::font(QStringLiteral("宋体"), 9));
-    const QJsonObject d = vb::contentObject(QStringLiteral(":/app/forms/Form59.json"));
+    const QJsonObject d = content::object(QStringLiteral(":/app/forms/Form59.json"));
     const QJsonArray c = d.value(QLatin1String("client")).toArray();
     auto *w = new QWidget;
     w->setGeometry(vb::rect(c[0].toInt(), c[1].toInt(), c[2].toInt(), c[3].toInt()));

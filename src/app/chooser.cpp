@@ -1,6 +1,6 @@
 #include "app/chooser.h"
 
-#include "forms/form.h"
+#include "content/content.h"
 #include "papers/paper.h"
 
 #include <QJsonArray>
@@ -10,7 +10,7 @@ namespace app {
 QString chooserExplanation()
 {
     QStringList paragraphs;
-    for (const QJsonValue &v : vb::contentObject(QStringLiteral(":/app/chooser.json")).value(QLatin1String("explanation")).toArray())
+    for (const QJsonValue &v : content::object(QStringLiteral(":/app/chooser.json")).value(QLatin1String("explanation")).toArray())
         paragraphs << v.toString();
     if (paragraphs.size() != 5)
         qFatal("the paper chooser's explanation is malformed");
@@ -21,7 +21,7 @@ const QStringList &paperSetNames()
 {
     static const QStringList names = [] {
         QStringList n;
-        for (int s = 1; s <= 10; ++s)
+        for (int s = 1; s <= papers::setCount(); ++s)
             n << papers::setName(s);
         return n;
     }();

@@ -8,7 +8,7 @@ namespace app {
 // The explanation of the exam: five paragraphs joined by a lone line feed.
 QString chooserExplanation();
 
-// The ten set names "第一套" .. "第十套", in order.
+// The paper sets' names ("第一套", ...), in order.
 const QStringList &paperSetNames();
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/paperchooserwindow.h"
 
 #include "app/chooser.h"
+#include "papers/paper.h"
 #include "program/windows.h"
 #include "forms/registry.h"
 
@@ -41,7 +42,7 @@ void PaperChooserWindow::buildPaperAhead()
 {
     const int k = int(paperSetNames().indexOf(paperSet()));
     if (k >= 0)
-        Forms::buildAhead(windows::Paper(k + 1), formName());
+        Forms::buildAhead(papers::formName(k + 1), formName());
 }
 
 QString PaperChooserWindow::paperSet() const
@@ -63,9 +64,9 @@ void PaperChooserWindow::startExam()
     bool shown = false;
     bool stopped = false;
     const bool written = option(writtenOption)->isChecked();
-    for (int k = 1; k <= 10 && !stopped; ++k) {
+    for (int k = 1; k <= papers::setCount() && !stopped; ++k) {
         if (paperSet() == paperSetNames().at(k - 1) && written) {
-            shown = Forms::show(windows::Paper(k));
+            shown = Forms::show(papers::formName(k));
             stopped = true;
         }
     }

@@ -1,5 +1,6 @@
 #include "exam/paperwindow.h"
 
+#include "content/content.h"
 #include "exam/resultswindow.h"
 #include "forms/registry.h"
 #include "program/windows.h"
@@ -72,7 +73,7 @@ QJsonObject cardLabel(const QString &name, const QString &caption, int left, int
 
 QJsonObject PaperWindow::designOf(const papers::PaperSet &paper)
 {
-    static const QJsonObject common = vb::contentObject(QStringLiteral(":/exam/forms/paper.json"));
+    static const QJsonObject common = content::object(QStringLiteral(":/exam/forms/paper.json"));
     QJsonObject design = common;
     design.insert(QStringLiteral("name"), paper.form);
     // Window values of the set: client area, and a background that differs (null: the desktop's).

@@ -1,5 +1,5 @@
 #pragma once
-// The written paper window: one class for all ten sets, each set's design and content read from
+// The written paper window: one class for every set, each set's design and content read from
 // its paper set.
 #include "exam/rules.h"
 #include "forms/form.h"

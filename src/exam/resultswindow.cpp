@@ -42,11 +42,11 @@ void ResultsWindow::showJudgement(const Judgement &j)
 }
 
 // The question of the current paper set with its correct answer. The set is the chooser's text,
-// compared exactly with the ten set names in order; a text that names none writes nothing.
+// compared exactly with the set names in order; a text that names none writes nothing.
 void ResultsWindow::showAnswer(int i)
 {
     vb::ComboBox *sets = Forms::get(windows::PaperChooser)->comboBox(chooserSetList);
-    for (int s = 1; s <= 10; ++s) {
+    for (int s = 1; s <= papers::setCount(); ++s) {
         if (sets->text() != papers::setName(s))
             continue;
         if (papers::hasPaperSet(s))

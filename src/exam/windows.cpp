@@ -7,7 +7,7 @@ namespace exam {
 
 void defineForms()
 {
-    for (int s = 1; s <= 10; ++s) {
+    for (int s = 1; s <= papers::setCount(); ++s) {
         if (papers::hasPaperSet(s))
             vb::Forms::define(papers::formName(s), [s] { return new PaperWindow(s); });
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The written papers: the paper window (one class for all ten sets) and the results window.
+// The written papers: the paper window (one class for every set) and the results window.
 #include "exam/paperwindow.h"
 #include "exam/resultswindow.h"
 

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "content/content.h"
 #include "forms/pictures.h"
 #include "forms/registry.h"
 #include "forms/taskbar.h"
@@ -7,42 +8,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QMenu>
 #include <QMenuBar>
 #include <QImage>
 #include <QWindow>
 #include <QPainter>
 
+#include <type_traits>
+
 namespace vb {
-
-QJsonObject contentObject(const QString &resource)
-{
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("content resource %s is missing", qPrintable(resource));
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        qFatal("content resource %s is malformed: %s at %d", qPrintable(resource),
-               qPrintable(error.errorString()), error.offset);
-    return doc.object();
-}
-
-QStringList contentStrings(const QJsonValue &array)
-{
-    QStringList out;
-    for (const QJsonValue &x : array.toArray())
-        out << x.toString();
-    return out;
-}
 
 static Colour colourOf(const QJsonValue &v)
 {
     bool ok = false;
-    const Colour c = parseColour(v.toString(), &ok);
+    const Colour c = content::parseColour(v.toString(), &ok);
     if (!ok)
         qFatal("bad colour value %s in a window design", qPrintable(v.toString()));
     return c;
@@ -108,7 +88,7 @@ static void stackInLayer(QWidget *w)
 
 Form::Form(const QString &design) : QWidget(nullptr)
 {
-    build(contentObject(QLatin1String(":/") + design));
+    build(content::object(QLatin1String(":/") + design));
 }
 
 Form::Form(const QJsonObject &design) : QWidget(nullptr)
@@ -203,137 +183,171 @@ void Form::remember(const QString &name, QObject *control)
     m_controls.insert(name, control);
 }
 
-QWidget *Form::addControl(const QJsonObject &e, QWidget *container)
+namespace {
+
+// A control's entry in a design, read by key.
+struct Entry {
+    const QJsonObject &json;
+    QJsonValue value(const char *key) const { return json.value(QLatin1String(key)); }
+    bool has(const char *key) const { return json.contains(QLatin1String(key)); }
+    QString str(const char *key) const { return value(key).toString(); }
+    Colour colour(const char *key) const { return colourOf(value(key)); }
+};
+
+// The controls that are no widgets, and the line, which is drawn and takes no input.
+
+Timer *makeTimer(const Entry &e, QObject *owner)
 {
-    const QString type = e.value(QLatin1String("type")).toString();
-    const QString name = e.value(QLatin1String("name")).toString();
-    const auto has = [&e](const char *key) { return e.contains(QLatin1String(key)); };
-    const auto str = [&e](const char *key) { return e.value(QLatin1String(key)).toString(); };
-    const auto col = [&e](const char *key) { return colourOf(e.value(QLatin1String(key))); };
+    auto *t = new Timer(owner);
+    t->setObjectName(e.str("name"));
+    t->setInterval(e.value("interval").toInt());
+    t->setEnabled(e.value("enabled").toBool(true));
+    return t;
+}
 
-    if (type == QLatin1String("timer")) {
-        auto *t = new Timer(this);
-        t->setObjectName(name);
-        t->setInterval(e.value(QLatin1String("interval")).toInt());
-        t->setEnabled(e.value(QLatin1String("enabled")).toBool(true));
-        remember(name, t);
-        return nullptr;
+QMenu *makeMenu(const Entry &e, QWidget *owner)
+{
+    auto *m = new QMenu(e.str("caption"), owner);
+    m->setObjectName(e.str("name"));
+    for (const QJsonValue &iv : e.value("items").toArray()) {
+        const QJsonObject item = iv.toObject();
+        QAction *a = m->addAction(item.value(QLatin1String("caption")).toString());
+        a->setObjectName(item.value(QLatin1String("name")).toString());
     }
-    if (type == QLatin1String("menu")) {
-        auto *m = new QMenu(str("caption"), this);
-        m->setObjectName(name);
-        for (const QJsonValue &iv : e.value(QLatin1String("items")).toArray()) {
-            const QJsonObject item = iv.toObject();
-            QAction *a = m->addAction(item.value(QLatin1String("caption")).toString());
-            a->setObjectName(item.value(QLatin1String("name")).toString());
-            remember(a->objectName(), a);
-        }
-        remember(name, m);
-        return nullptr;
-    }
-    if (type == QLatin1String("line")) {
-        const QJsonArray from = e.value(QLatin1String("from")).toArray();
-        const QJsonArray to = e.value(QLatin1String("to")).toArray();
-        auto *l = new Line(container, point(from[0].toInt(), from[1].toInt()),
-                           point(to[0].toInt(), to[1].toInt()),
-                           has("color") ? col("color") : Black, e.value(QLatin1String("width")).toInt(1));
-        l->setObjectName(name);
-        stackInLayer(l);
-        remember(name, l);
-        return l;
-    }
+    return m;
+}
 
-    QWidget *w = nullptr;
-    if (type == QLatin1String("label")) {
-        auto *l = new Label(container);
-        l->setCaption(str("caption"));
-        if (has("back"))
-            l->setBackColor(col("back"));
-        if (has("fore"))
-            l->setForeColor(col("fore"));
-        l->setAlign(alignOf(e.value(QLatin1String("align"))));
-        if (e.value(QLatin1String("border")).toBool())
-            l->setSingleBorder(true);
-        if (has("cursor"))
-            l->setCursor(Qt::PointingHandCursor);
-        w = l;
-    } else if (type == QLatin1String("button")) {
-        auto *b = new Button(container);
-        b->setCaption(str("caption"));
-        if (has("back"))
-            b->setBackColor(col("back"));
-        w = b;
-    } else if (type == QLatin1String("text")) {
-        if (e.value(QLatin1String("multiline")).toBool()) {
-            auto *t = new TextArea(container);
-            if (has("fore"))
-                t->setForeColor(col("fore"));
-            if (has("back"))
-                t->setBackColor(col("back"));
-            t->setAlign(alignOf(e.value(QLatin1String("align"))));
-            t->setLocked(e.value(QLatin1String("locked")).toBool());
-            if (e.value(QLatin1String("borderless")).toBool())
-                t->setFrameStyle(QFrame::NoFrame);
-            const QString menuName = str("menu");
-            if (!menuName.isEmpty())
-                t->setReadOnlyMenu(menu(menuName));
-            t->setText(str("text"));
-            w = t;
-        } else {
-            auto *t = new TextBox(container);
-            if (has("back"))
-                t->setBackColor(col("back"));
-            if (has("fore"))
-                t->setForeColor(col("fore"));
-            t->setBorderless(e.value(QLatin1String("borderless")).toBool());
-            const Align a = alignOf(e.value(QLatin1String("align")));
-            t->setAlignment(a == Align::Center ? Qt::AlignHCenter : a == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
-            t->setText(str("text"));
-            w = t;
-        }
-    } else if (type == QLatin1String("combo")) {
-        auto *c = new ComboBox(container);
-        for (const QJsonValue &iv : e.value(QLatin1String("items")).toArray())
-            c->addItem(iv.toString());
-        c->setText(str("text"));
-        w = c;
-    } else if (type == QLatin1String("list")) {
-        auto *l = new ListBox(container);
-        for (const QJsonValue &iv : e.value(QLatin1String("items")).toArray())
-            l->addItem(iv.toString());
-        w = l;
-    } else if (type == QLatin1String("option")) {
-        auto *o = new OptionButton(container);
-        o->setCaption(str("caption"));
-        if (has("back"))
-            o->setBackColor(col("back"));
-        w = o;
-    } else if (type == QLatin1String("frame")) {
-        auto *f = new Frame(container);
-        f->setTitle(str("caption"));
-        if (has("back"))
-            f->setBackColor(col("back"));
-        if (has("fore"))
-            f->setCaptionColor(col("fore"));
-        w = f;
-    } else {
-        qFatal("unknown control type %s in the design of %s", qPrintable(type), qPrintable(objectName()));
-    }
+Line *makeLine(const Entry &e, QWidget *container)
+{
+    const QJsonArray from = e.value("from").toArray();
+    const QJsonArray to = e.value("to").toArray();
+    auto *l = new Line(container, point(from[0].toInt(), from[1].toInt()), point(to[0].toInt(), to[1].toInt()),
+                       e.has("color") ? e.colour("color") : Black, e.value("width").toInt(1));
+    l->setObjectName(e.str("name"));
+    return l;
+}
 
-    w->setObjectName(name);
-    QRect r = rectOf(e.value(QLatin1String("rect")));
+// The widgets, with what each kind takes from its entry; the shared part is setUpControl's.
+
+// The entry's back colour, and its fore colour for a control that has one, where it gives them.
+template <class Control> void setColours(Control *c, const Entry &e)
+{
+    if (e.has("back"))
+        c->setBackColor(e.colour("back"));
+    if constexpr (requires { c->setForeColor(Colour()); }) {
+        if (e.has("fore"))
+            c->setForeColor(e.colour("fore"));
+    }
+}
+
+QWidget *makeLabel(const Entry &e, QWidget *container)
+{
+    auto *l = new Label(container);
+    l->setCaption(e.str("caption"));
+    setColours(l, e);
+    l->setAlign(alignOf(e.value("align")));
+    if (e.value("border").toBool())
+        l->setSingleBorder(true);
+    if (e.has("cursor"))
+        l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+// A button or an option button: its caption and back colour.
+template <class Control> QWidget *makeButton(const Entry &e, QWidget *container)
+{
+    auto *b = new Control(container);
+    b->setCaption(e.str("caption"));
+    setColours(b, e);
+    return b;
+}
+
+// A multi-line text box; a read-only one can name the window's menu that it offers.
+QWidget *makeTextArea(const Entry &e, QWidget *container, const Form &form)
+{
+    auto *t = new TextArea(container);
+    setColours(t, e);
+    t->setAlign(alignOf(e.value("align")));
+    t->setLocked(e.value("locked").toBool());
+    if (e.value("borderless").toBool())
+        t->setFrameStyle(QFrame::NoFrame);
+    const QString menuName = e.str("menu");
+    if (!menuName.isEmpty())
+        t->setReadOnlyMenu(form.menu(menuName));
+    t->setText(e.str("text"));
+    return t;
+}
+
+QWidget *makeTextBox(const Entry &e, QWidget *container)
+{
+    auto *t = new TextBox(container);
+    setColours(t, e);
+    t->setBorderless(e.value("borderless").toBool());
+    const Align a = alignOf(e.value("align"));
+    t->setAlignment(a == Align::Center ? Qt::AlignHCenter : a == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
+    t->setText(e.str("text"));
+    return t;
+}
+
+// A combo box or a list box: its items, and a combo box's text.
+template <class Box> QWidget *makeItemBox(const Entry &e, QWidget *container)
+{
+    auto *b = new Box(container);
+    for (const QString &item : content::strings(e.value("items")))
+        b->addItem(item);
+    if constexpr (std::is_same_v<Box, ComboBox>)
+        b->setText(e.str("text"));
+    return b;
+}
+
+QWidget *makeFrame(const Entry &e, QWidget *container)
+{
+    auto *f = new Frame(container);
+    f->setTitle(e.str("caption"));
+    setColours(f, e);
+    if (e.has("fore"))
+        f->setCaptionColor(e.colour("fore"));
+    return f;
+}
+
+// The widget of the entry's kind; nullptr for a kind no design has.
+QWidget *makeWidget(const Entry &e, QWidget *container, const Form &form)
+{
+    const QString type = e.str("type");
+    if (type == QLatin1String("label"))
+        return makeLabel(e, container);
+    if (type == QLatin1String("button"))
+        return makeButton<Button>(e, container);
+    if (type == QLatin1String("text"))
+        return e.value("multiline").toBool() ? makeTextArea(e, container, form) : makeTextBox(e, container);
     if (type == QLatin1String("combo"))
+        return makeItemBox<ComboBox>(e, container);
+    if (type == QLatin1String("list"))
+        return makeItemBox<ListBox>(e, container);
+    if (type == QLatin1String("option"))
+        return makeButton<OptionButton>(e, container);
+    if (type == QLatin1String("frame"))
+        return makeFrame(e, container);
+    return nullptr;
+}
+
+// What every widget takes from its entry: its name, place, font, text colours, accessible name
+// and tooltip. `windowFont` is the font of a control without one of its own.
+void setUpControl(QWidget *w, const Entry &e, const QFont &windowFont)
+{
+    w->setObjectName(e.str("name"));
+    QRect r = rectOf(e.value("rect"));
+    if (qobject_cast<ComboBox *>(w))
         r.setHeight(std::max(r.height(), w->sizeHint().height()));
     w->setGeometry(r);
     stackInLayer(w);
     // A control without a font of its own takes the window's; a frame's font is its caption's
     // only, so its controls never inherit it.
-    const QFont intended = has("font") ? fontOf(e.value(QLatin1String("font")).toObject())
-                                       : m_hasFormFont ? m_formFont : QApplication::font();
+    const QFont intended = e.has("font") ? fontOf(e.value("font").toObject()) : windowFont;
     if (w->font() != intended)
         w->setFont(intended);
     // Nor does a frame's caption colour reach its controls.
-    if (!has("fore")) {
+    if (!e.has("fore")) {
         const QPalette app = QApplication::palette();
         QPalette pal = w->palette();
         bool changed = false;
@@ -346,14 +360,44 @@ QWidget *Form::addControl(const QJsonObject &e, QWidget *container)
         if (changed)
             w->setPalette(pal);
     }
-    if (has("accessible"))
-        w->setAccessibleName(str("accessible"));
-    if (has("tooltip"))
-        w->setToolTip(str("tooltip"));
-    remember(name, w);
+    if (e.has("accessible"))
+        w->setAccessibleName(e.str("accessible"));
+    if (e.has("tooltip"))
+        w->setToolTip(e.str("tooltip"));
+}
 
+} // namespace
+
+QWidget *Form::addControl(const QJsonObject &entry, QWidget *container)
+{
+    const Entry e{entry};
+    const QString type = e.str("type");
+    const QString name = e.str("name");
+    if (type == QLatin1String("timer")) {
+        remember(name, makeTimer(e, this));
+        return nullptr;
+    }
+    if (type == QLatin1String("menu")) {
+        QMenu *m = makeMenu(e, this);
+        for (QAction *a : m->actions())
+            remember(a->objectName(), a);
+        remember(name, m);
+        return nullptr;
+    }
+    if (type == QLatin1String("line")) {
+        Line *l = makeLine(e, container);
+        stackInLayer(l);
+        remember(name, l);
+        return l;
+    }
+
+    QWidget *w = makeWidget(e, container, *this);
+    if (!w)
+        qFatal("unknown control type %s in the design of %s", qPrintable(type), qPrintable(objectName()));
+    setUpControl(w, e, m_hasFormFont ? m_formFont : QApplication::font());
+    remember(name, w);
     if (type == QLatin1String("frame")) {
-        for (const QJsonValue &cv : e.value(QLatin1String("controls")).toArray())
+        for (const QJsonValue &cv : e.value("controls").toArray())
             addControl(cv.toObject(), w);
     }
     return w;

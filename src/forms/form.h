@@ -105,10 +105,4 @@ private:
     int m_waiting = 0;
 };
 
-// Loads a JSON resource compiled into the program, once; a missing or malformed resource stops
-// the program with a message naming it.
-QJsonObject contentObject(const QString &resource);
-// The texts of a content array, in order.
-QStringList contentStrings(const QJsonValue &array);
-
 } // namespace vb

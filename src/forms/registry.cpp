@@ -117,6 +117,13 @@ void buildNextAhead()
 
 void Forms::define(const QString &name, Factory factory)
 {
+    if (state().factories.contains(name))
+        qFatal("the window %s is defined twice", qPrintable(name));
+    state().factories.insert(name, std::move(factory));
+}
+
+void Forms::replaceDefinition(const QString &name, Factory factory)
+{
     dropAhead(name);
     state().factories.insert(name, std::move(factory));
 }

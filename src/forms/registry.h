@@ -12,8 +12,12 @@ class Form;
 class Forms {
 public:
     using Factory = std::function<Form *()>;
-    // Makes a window known by its form name.
+    // Makes a window known by its form name. A name already taken is a fault in the program: it
+    // stops with a message naming the window.
     static void define(const QString &name, Factory factory);
+    // For tests only: puts a stand-in in place of the window's definition, or defines it; what was
+    // built ahead from the old definition is dropped.
+    static void replaceDefinition(const QString &name, Factory factory);
     static bool isDefined(const QString &name);
 
     // The window, created (and its load run) on first use; nullptr for a window the program

@@ -72,23 +72,6 @@ void installDesktopScheme()
     QApplication::setPalette(pal);
 }
 
-Colour parseColour(const QString &text, bool *ok)
-{
-    bool good = false;
-    Colour value = 0;
-    if (text.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
-        QString digits = text.mid(2);
-        if (digits.endsWith(QLatin1Char('&')))
-            digits.chop(1);
-        value = digits.toUInt(&good, 16);
-    } else {
-        value = text.toUInt(&good, 10);
-    }
-    if (ok)
-        *ok = good;
-    return good ? value : 0;
-}
-
 void installFontSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("宋体"),

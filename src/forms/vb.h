@@ -1,5 +1,7 @@
 #pragma once
 // Designer units and values: twips, 0x00BBGGRR colours, the designer's font names.
+#include "content/content.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPoint>
@@ -18,14 +20,12 @@ inline QRect rect(int left, int top, int width, int height)
 inline QPoint point(int x, int y) { return QPoint(twips(x), twips(y)); }
 
 // A designer colour, blue in the high byte; values with the top bit set name a colour of the
-// desktop scheme.
-using Colour = std::uint32_t;
+// desktop scheme (content::parseColour reads the designer's notation).
+using Colour = content::Colour;
 constexpr Colour Black = 0x00000000;
 QColor toQColor(Colour c);
 // Gives the program's windows the colours of the classic desktop scheme they were designed on.
 void installDesktopScheme();
-// Parses "&H00C0FFFF" (the designer's notation) or a plain decimal number.
-Colour parseColour(const QString &text, bool *ok = nullptr);
 
 // Registers Debian substitutes for the designer's font families; call once before any window.
 void installFontSubstitutes();

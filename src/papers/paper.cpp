@@ -1,7 +1,6 @@
 #include "papers/paper.h"
 
-#include "forms/form.h"
-#include "program/windows.h"
+#include "content/content.h"
 
 #include <QFile>
 
@@ -28,9 +27,9 @@ QString answersResource(int s)
 // The results window's data: key letters, answer texts, and where its texts depart from the paper.
 void readAnswers(int s, PaperSet &p)
 {
-    const QJsonObject o = vb::contentObject(answersResource(s));
+    const QJsonObject o = content::object(answersResource(s));
     const QString letters = o.value(QLatin1String("letters")).toString();
-    const QStringList answers = vb::contentStrings(o.value(QLatin1String("answers")));
+    const QStringList answers = content::strings(o.value(QLatin1String("answers")));
     if (o.value(QLatin1String("set")).toInt() != s || letters.size() != 35 || answers.size() != 15)
         malformed(s, "the answers need 35 key letters and 15 answer texts");
     for (int n = 1; n <= 35; ++n) {
@@ -57,7 +56,7 @@ void readAnswers(int s, PaperSet &p)
         const QJsonObject lines = d.value(QLatin1String("lines")).toObject();
         for (auto it = lines.begin(); it != lines.end(); ++it)
             dep.lines[it.key().toInt()] = it.value().toString();
-        dep.questionLines = vb::contentStrings(d.value(QLatin1String("questionLines")));
+        dep.questionLines = content::strings(d.value(QLatin1String("questionLines")));
         if (dep.item < 1 || dep.item > 50 || (dep.lines.empty() == dep.questionLines.isEmpty()))
             malformed(s, "a departure names no item or gives no lines");
         for (const auto &[line, text] : dep.lines)
@@ -74,15 +73,15 @@ void readAnswers(int s, PaperSet &p)
 // The paper itself: window places, answer card, question texts and the texts the hand-in accepts.
 void readPaper(int s, PaperSet &p)
 {
-    const QJsonObject o = vb::contentObject(paperResource(s));
+    const QJsonObject o = content::object(paperResource(s));
     p.hasQuestions = true;
     p.form = o.value(QLatin1String("form")).toString();
     if (o.contains(QLatin1String("firstRightColour")))
-        p.firstRightColour = vb::parseColour(o.value(QLatin1String("firstRightColour")).toString());
+        p.firstRightColour = content::parseColour(o.value(QLatin1String("firstRightColour")).toString());
     p.window = o.value(QLatin1String("window")).toObject();
     p.choiceCard = o.value(QLatin1String("choiceCard")).toObject();
     p.fillInCard = o.value(QLatin1String("fillInCard")).toArray();
-    p.keyboard = vb::contentStrings(o.value(QLatin1String("keyboard")));
+    p.keyboard = content::strings(o.value(QLatin1String("keyboard")));
     p.headingLabel = o.value(QLatin1String("headingLabel")).toString(QStringLiteral("Label3"));
     const QJsonObject more = o.value(QLatin1String("moreNumberClicks")).toObject();
     for (auto it = more.begin(); it != more.end(); ++it)
@@ -97,8 +96,8 @@ void readPaper(int s, PaperSet &p)
     for (int n = 1; n <= 35; ++n) {
         const QJsonObject c = choices.at(n - 1).toObject();
         ChoiceQuestion &q = p.choices.at(n - 1);
-        q.lines = vb::contentStrings(c.value(QLatin1String("lines")));
-        q.stepLines = vb::contentStrings(c.value(QLatin1String("stepLines")));
+        q.lines = content::strings(c.value(QLatin1String("lines")));
+        q.stepLines = content::strings(c.value(QLatin1String("stepLines")));
         q.clickHeading = c.value(QLatin1String("clickHeading")).toString();
         if (c.value(QLatin1String("n")).toInt() != n || q.lines.isEmpty())
             malformed(s, "the multiple-choice questions are not 1 to 35 with their lines");
@@ -110,8 +109,8 @@ void readPaper(int s, PaperSet &p)
         q.label = f.value(QLatin1String("label")).toString();
         for (const QJsonValue &b : f.value(QLatin1String("blanks")).toArray())
             q.blanks.push_back(b.toInt());
-        q.lines = vb::contentStrings(f.value(QLatin1String("lines")));
-        q.stepLines = vb::contentStrings(f.value(QLatin1String("stepLines")));
+        q.lines = content::strings(f.value(QLatin1String("lines")));
+        q.stepLines = content::strings(f.value(QLatin1String("stepLines")));
         q.clickHeading = f.value(QLatin1String("clickHeading")).toString();
         if (q.number != int(p.fillIns.size()) + 1 || q.lines.isEmpty() || q.blanks.empty() || q.label.isEmpty())
             malformed(s, "the fill-in questions are not numbered in order with label, blanks and lines");
@@ -122,7 +121,7 @@ void readPaper(int s, PaperSet &p)
         malformed(s, "the paper needs the accepted texts of 15 blanks");
     for (int b = 1; b <= 15; ++b) {
         const QJsonObject x = blanks.at(b - 1).toObject();
-        p.blanks.at(b - 1).accepted = vb::contentStrings(x.value(QLatin1String("accepted")));
+        p.blanks.at(b - 1).accepted = content::strings(x.value(QLatin1String("accepted")));
         if (x.value(QLatin1String("n")).toInt() != b || p.blanks.at(b - 1).accepted.isEmpty())
             malformed(s, "the blanks are not 1 to 15 with accepted texts");
     }
@@ -187,25 +186,55 @@ QString PaperSet::keyText(int i) const
     return lines.join(QLatin1String("\r\n"));
 }
 
+namespace {
+
+// A set's entry in sets.json.
+struct SetEntry {
+    QString name;     // in the chooser's list
+    QString window;   // the paper window's form name
+};
+
+const std::vector<SetEntry> &setEntries()
+{
+    static const std::vector<SetEntry> entries = [] {
+        std::vector<SetEntry> out;
+        QStringList names, windows;
+        for (const QJsonValue &v : content::object(QStringLiteral(":/papers/sets.json")).value(QLatin1String("sets")).toArray()) {
+            const QJsonObject o = v.toObject();
+            SetEntry e{o.value(QLatin1String("name")).toString(), o.value(QLatin1String("window")).toString()};
+            if (e.name.isEmpty() || e.window.isEmpty() || names.contains(e.name) || windows.contains(e.window))
+                qFatal("papers/sets.json: a set needs a name and a window of its own");
+            names << e.name;
+            windows << e.window;
+            out.push_back(e);
+        }
+        if (out.empty())
+            qFatal("papers/sets.json lists no set");
+        return out;
+    }();
+    return entries;
+}
+
+} // namespace
+
+int setCount()
+{
+    return int(setEntries().size());
+}
+
 QString setName(int s)
 {
-    static const QStringList names = [] {
-        const QStringList n = vb::contentStrings(vb::contentObject(QStringLiteral(":/papers/sets.json")).value(QLatin1String("names")));
-        if (n.size() != 10)
-            qFatal("the ten set names are missing");
-        return n;
-    }();
-    return names.at(s - 1);
+    return setEntries().at(s - 1).name;
 }
 
 QString formName(int s)
 {
-    return windows::Paper(s);
+    return setEntries().at(s - 1).window;
 }
 
 bool hasPaperSet(int s)
 {
-    return s >= 1 && s <= 10 && QFile::exists(paperResource(s));
+    return s >= 1 && s <= setCount() && QFile::exists(paperResource(s));
 }
 
 const PaperSet &paperSet(int s)

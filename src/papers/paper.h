@@ -1,6 +1,7 @@
 #pragma once
-// The content of the ten written papers: one data file per set, read once on first use.
-#include "forms/vb.h"
+// The content of the written papers: the sets named in sets.json, one data file per set, read once
+// on first use.
+#include "content/content.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -56,7 +57,7 @@ struct PaperSet {
     std::vector<ChoiceQuestion> choices;   // 35, in order
     std::vector<FillInQuestion> fillIns;   // FillInCount, in order
     std::vector<Blank> blanks;             // 15, in order
-    vb::Colour firstRightColour = 0x000000FF; // the results colour of a right answer to (1)
+    content::Colour firstRightColour = 0x000000FF; // the results colour of a right answer to (1)
     std::vector<KeyTextDeparture> departures;
     std::vector<int> keyTextLines;         // 50 line counts of the results texts, 0 where unknown
 
@@ -71,12 +72,14 @@ struct PaperSet {
     QString keyText(int i) const;
 };
 
-// Paper set s (1..10): its answers, and its paper where the program holds it. The data is read on
-// first use and kept; the program stops with a message naming the file when it is malformed.
+// How many paper sets there are: the sets listed in sets.json, numbered from 1 in its order.
+int setCount();
+// Paper set s (1..setCount()): its answers, and its paper where the program holds it. The data is
+// read on first use and kept; the program stops with a message naming the file when it is malformed.
 const PaperSet &paperSet(int s);
-// The name of set s in the chooser's list: "第一套" to "第十套".
+// The name of set s in the chooser's list ("第一套", ...), from sets.json.
 QString setName(int s);
-// The paper window of set s: windows::Paper(s).
+// The name of set s's paper window, from sets.json; its paper file names the same window.
 QString formName(int s);
 // Whether the program holds the paper of set s.
 bool hasPaperSet(int s);

@@ -1,6 +1,6 @@
 #include "practical/tasks.h"
 
-#include "forms/form.h"
+#include "content/content.h"
 
 #include <QFile>
 #include <QHash>
@@ -13,7 +13,7 @@ namespace {
 
 QJsonObject texts()
 {
-    static const QJsonObject t = vb::contentObject(QStringLiteral(":/practical/texts.json"));
+    static const QJsonObject t = content::object(QStringLiteral(":/practical/texts.json"));
     return t;
 }
 
@@ -25,7 +25,7 @@ QJsonObject setContent(int s)
     auto it = sets.find(s);
     if (it == sets.end()) {
         const QString resource = QStringLiteral(":/practical/set%1.json").arg(s, 2, 10, QLatin1Char('0'));
-        it = sets.insert(s, QFile::exists(resource) ? vb::contentObject(resource) : QJsonObject());
+        it = sets.insert(s, QFile::exists(resource) ? content::object(resource) : QJsonObject());
     }
     return *it;
 }
@@ -39,7 +39,7 @@ QString text(const char *key)
 
 QStringList textLines(const char *key)
 {
-    return vb::contentStrings(texts().value(QLatin1String(key)));
+    return content::strings(texts().value(QLatin1String(key)));
 }
 
 QString candidateFolder()
@@ -51,7 +51,7 @@ QString candidateFolder()
 QString taskPage(int s, int k, bool noticeCopy)
 {
     const QJsonObject page = setContent(s).value(QLatin1String("pages")).toObject().value(QString::number(k)).toObject();
-    QStringList questions = vb::contentStrings(page.value(noticeCopy && page.contains(QLatin1String("notice"))
+    QStringList questions = content::strings(page.value(noticeCopy && page.contains(QLatin1String("notice"))
                                                    ? QLatin1String("notice")
                                                    : QLatin1String("task")));
     const QString note = text("noteHead");
@@ -77,7 +77,7 @@ QString taskPage(int s, int k, bool noticeCopy)
 
 QStringList referenceAnswer(int s, int k)
 {
-    return vb::contentStrings(setContent(s).value(QLatin1String("hints")).toObject().value(QString::number(k)));
+    return content::strings(setContent(s).value(QLatin1String("hints")).toObject().value(QString::number(k)));
 }
 
 } // namespace practical

@@ -24,11 +24,8 @@ inline const QString About = QStringLiteral("Form46");
 inline const QString ExerciseNotice = QStringLiteral("Form58");  // shown on the way into the exercises
 inline const QStringList HintWindows{TimeWarning, TimeUp, Hint, NoQuizChapter, StepHint, Notice, About, ExerciseNotice};
 
-// The written papers: set 1 to 10
-inline QString Paper(int set)
-{
-    return set == 1 ? QStringLiteral("Form11") : QStringLiteral("Form%1").arg(18 + set);
-}
+// The written papers: each set's window is named beside its files, in src/papers/sets.json
+// (papers::formName).
 inline const QString Results = QStringLiteral("Form13");
 
 // Chapter study

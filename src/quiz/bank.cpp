@@ -1,6 +1,6 @@
 #include "quiz/bank.h"
 
-#include "forms/form.h"
+#include "content/content.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -15,7 +15,7 @@ std::vector<Bank> readBanks(const QString &group)
 {
     const QString resource = QStringLiteral(":/quiz/%1.json").arg(group);
     std::vector<Bank> out;
-    for (const QJsonValue &cv : vb::contentObject(resource).value(QLatin1String("chapters")).toArray()) {
+    for (const QJsonValue &cv : content::object(resource).value(QLatin1String("chapters")).toArray()) {
         const QJsonObject c = cv.toObject();
         Bank b;
         b.chapter = c.value(QLatin1String("name")).toString();
@@ -26,10 +26,10 @@ std::vector<Bank> readBanks(const QString &group)
         for (const QJsonValue &qv : c.value(QLatin1String("questions")).toArray()) {
             const QJsonObject q = qv.toObject();
             Question question;
-            question.lines = vb::contentStrings(q.value(QLatin1String("lines")));
+            question.lines = content::strings(q.value(QLatin1String("lines")));
             const QJsonArray options = q.value(QLatin1String("options")).toArray();
             for (int i = 0; i < 4 && i < options.size(); ++i)
-                question.options[i] = vb::contentStrings(options.at(i));
+                question.options[i] = content::strings(options.at(i));
             const QString key = q.value(QLatin1String("key")).toString();
             question.key = key.size() == 1 ? key.at(0) : QChar();
             if (question.lines.isEmpty() || options.size() != 4 || key.size() != 1 || key < QLatin1String("A") ||
@@ -53,17 +53,17 @@ std::vector<Bank> readBanks(const QString &group)
 
 GroupTexts groupTexts(const QString &group)
 {
-    const QJsonObject o = vb::contentObject(QStringLiteral(":/quiz/texts.json")).value(group).toObject();
+    const QJsonObject o = content::object(QStringLiteral(":/quiz/texts.json")).value(group).toObject();
     return {o.value(QLatin1String("firstQuestionHint")).toString(), o.value(QLatin1String("reviewNote")).toString()};
 }
 
 const Texts &texts()
 {
     static const Texts t = [] {
-        const QJsonObject o = vb::contentObject(QStringLiteral(":/quiz/texts.json"));
+        const QJsonObject o = content::object(QStringLiteral(":/quiz/texts.json"));
         Texts x;
         x.prompt = o.value(QLatin1String("prompt")).toString();
-        const QStringList p = vb::contentStrings(o.value(QLatin1String("placeholders")));
+        const QStringList p = content::strings(o.value(QLatin1String("placeholders")));
         if (p.size() != 4)
             qFatal("the quiz texts are malformed");
         for (int i = 0; i < 4; ++i)
@@ -81,7 +81,7 @@ const Texts &texts()
 
 const QStringList &chapterNames()
 {
-    static const QStringList names = vb::contentStrings(vb::contentObject(QStringLiteral(":/quiz/chapters.json")).value(QLatin1String("chapters")));
+    static const QStringList names = content::strings(content::object(QStringLiteral(":/quiz/chapters.json")).value(QLatin1String("chapters")));
     return names;
 }
 
@@ -106,7 +106,7 @@ QString reviewText(const QString &chapter, int k)
 {
     static const QHash<QString, QStringList> texts = [] {
         QHash<QString, QStringList> t;
-        const QJsonObject o = vb::contentObject(QStringLiteral(":/quiz/reviews.json"));
+        const QJsonObject o = content::object(QStringLiteral(":/quiz/reviews.json"));
         for (auto it = o.begin(); it != o.end(); ++it) {
             QStringList rows;
             for (const QJsonValue &row : it.value().toArray()) {
@@ -115,7 +115,7 @@ QString reviewText(const QString &chapter, int k)
                     rows << QString();
                     continue;
                 }
-                const QStringList lines = vb::contentStrings(row);
+                const QStringList lines = content::strings(row);
                 if (lines.isEmpty() || !lines.last().startsWith(QStringLiteral("正确答案：")))
                     qFatal("a review text of %s is malformed", qPrintable(it.key()));
                 rows << lines.join(QLatin1String("\r\n"));

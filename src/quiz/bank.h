@@ -1,6 +1,6 @@
 #pragma once
 // The chapter quizzes' content and their scoring, apart from any window.
-#include "forms/vb.h"
+#include "content/content.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,10 +41,10 @@ struct GroupTexts {
     QString reviewNote;                 // the public-basics chapters only
 };
 GroupTexts groupTexts(const QString &group);
-// The 18 chapter names, as both quiz windows list them.
+// The chapter names, as both quiz windows list them.
 const QStringList &chapterNames();
 
-// The banks of one group: "vb" (the 14 Visual Basic chapters) or "basics" (the 4 public-basics
+// The banks of one group: "vb" (the Visual Basic chapters) or "basics" (the public-basics
 // chapters). Read on first use; the program stops with a message when a bank file is malformed.
 const std::vector<Bank> &banks(const QString &group);
 // The bank whose chapter name equals the text exactly, or nullptr.
@@ -58,13 +58,13 @@ QString reviewText(const QString &chapter, int k);
 // and the conclusion.
 struct Review {
     std::vector<QChar> keys;
-    std::vector<vb::Colour> verdicts;
+    std::vector<content::Colour> verdicts;
     std::vector<int> accuracy;
     QString conclusion;
 };
-constexpr vb::Colour Right = 0x000000FF;
-constexpr vb::Colour Wrong = 0x0000FFFF;
-constexpr vb::Colour NotDone = 0x00FF80FF;
+constexpr content::Colour Right = 0x000000FF;
+constexpr content::Colour Wrong = 0x0000FFFF;
+constexpr content::Colour NotDone = 0x00FF80FF;
 // answers[q - 1] is the letter chosen for question q, or empty.
 Review score(const Bank &bank, const std::array<QString, 40> &answers);
 

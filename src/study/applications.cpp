@@ -1,6 +1,6 @@
 #include "study/applications.h"
 
-#include "forms/form.h"
+#include "content/content.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -11,7 +11,7 @@ const std::vector<ApplicationSet> &applicationSets()
 {
     static const std::vector<ApplicationSet> all = [] {
         std::vector<ApplicationSet> out;
-        const QJsonObject o = vb::contentObject(QStringLiteral(":/study/applications.json"));
+        const QJsonObject o = content::object(QStringLiteral(":/study/applications.json"));
         for (const QJsonValue &v : o.value(QLatin1String("sets")).toArray()) {
             const QJsonObject so = v.toObject();
             ApplicationSet s;

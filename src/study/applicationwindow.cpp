@@ -3,9 +3,7 @@
 #include "forms/registry.h"
 #include "program/windows.h"
 #include "study/applications.h"
-#include "study/choicewindow.h"
 #include "study/exercisewindows.h"
-#include "study/fillinwindow.h"
 
 namespace study {
 
@@ -29,7 +27,7 @@ ApplicationWindow::ApplicationWindow() : Form(windows::designFile(QStringLiteral
     connect(listBox(setList), &QListWidget::currentRowChanged, this, &ApplicationWindow::showSet);
     connect(button(referenceButton), &QPushButton::clicked, this, &ApplicationWindow::showReferenceProgram);
     connect(button(samplesButton), &QPushButton::clicked, this, &ApplicationWindow::showSamples);
-    connect(comboBox(typeList), &QComboBox::activated, this, &ApplicationWindow::switchExerciseType);
+    connectTypeList(this, chapterLabel, sectionLabel);
     connect(button(backButton), &QPushButton::clicked, this, &ApplicationWindow::goBack);
 }
 
@@ -74,31 +72,6 @@ void ApplicationWindow::showSamples()
         return;
     for (const QString &form : applicationSets()[i].samples)
         Forms::show(form);
-}
-
-// Another kind of exercise of the same section.
-void ApplicationWindow::switchExerciseType()
-{
-    const QString type = comboBox(typeList)->text();
-    const QString chapter = label(chapterLabel)->caption();
-    const QString sectionName = label(sectionLabel)->caption();
-    if (type == QStringLiteral("选择题")) {
-        vb::CurrentQuestion = 0;
-        ChoiceWindow::enterFromExercise(windows::VbChoices, chapter, sectionName, QStringLiteral("共一套"));
-        hide();
-        Forms::unload(windows::FillIns);
-        Forms::unload(windows::Operations);
-    } else if (type == QStringLiteral("填空题")) {
-        vb::CurrentQuestion = 0;
-        FillInWindow::enter(chapter, sectionName);
-        hide();
-        Forms::unload(windows::VbChoices);
-        Forms::unload(windows::Operations);
-    } else if (type == QStringLiteral("应用题")) {
-        showWindow();
-        for (const QString &name : {windows::FillIns, windows::VbChoices, windows::Operations})
-            Forms::unload(name);
-    }
 }
 
 void ApplicationWindow::goBack()

@@ -18,7 +18,6 @@ private:
     void showSet();
     void showReferenceProgram();
     void showSamples();
-    void switchExerciseType();
     void goBack();
 };
 

@@ -11,14 +11,17 @@ namespace study {
 
 struct Chapter {
     QString caption;
+    QString group;           // "vb" (Visual Basic) or "basics" (public basics), as the exercise banks
     QStringList sections;
     QStringList overviews;   // one per section
 };
-// The 18 chapters in the order of the chapter window's options.
+// The chapters of chapters.json, in the order of the chapter window's options: the Visual Basic
+// chapters, then the public-basics chapters.
 const std::vector<Chapter> &chapters();
 
-// The chapters from here on are the public basics; those before are Visual Basic.
-inline constexpr int publicBasicsFirst = 14;
+// The index of the first public-basics chapter: the chapters from here on are the public basics;
+// those before are Visual Basic.
+int publicBasicsFirst();
 bool isPublicBasics(const QString &chapter);
 
 // The kinds of exercise ("选择题", "填空题", ...) of a Visual Basic section, in the type list's order.

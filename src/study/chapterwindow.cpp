@@ -22,7 +22,7 @@ const QString backButton = QStringLiteral("Command3");
 
 ChapterWindow::ChapterWindow() : Form(windows::designFile(QStringLiteral("study"), windows::Chapters))
 {
-    for (int i = 0; i < 18; ++i)
+    for (int i = 0; i < int(chapters().size()); ++i)
         connect(option(chapterOption(i)), &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 showChapterSections();
@@ -34,7 +34,7 @@ ChapterWindow::ChapterWindow() : Form(windows::designFile(QStringLiteral("study"
 
 void ChapterWindow::load()
 {
-    option(chapterOption(14))->setChecked(true);
+    option(chapterOption(publicBasicsFirst()))->setChecked(true);
     listBox(sectionList)->setListIndex(0);
     // The two multiple-choice windows are built while the learner chooses a section.
     Forms::buildAhead(windows::VbChoices, formName());
@@ -52,7 +52,7 @@ void ChapterWindow::drawAhead()
 
 int ChapterWindow::chosenChapter() const
 {
-    for (int i = 0; i < 18; ++i)
+    for (int i = 0; i < int(chapters().size()); ++i)
         if (option(chapterOption(i))->isChecked())
             return i;
     return -1;
@@ -96,7 +96,7 @@ void ChapterWindow::startExercises()
         Forms::unload(name);
     vb::CurrentQuestion = 0;
     const int c = chosenChapter();
-    const QString target = c >= publicBasicsFirst ? windows::BasicsChoices : windows::VbChoices;
+    const QString target = c >= publicBasicsFirst() ? windows::BasicsChoices : windows::VbChoices;
     Forms::get<ChoiceWindow>(target)->open(chapters().at(c).caption, chosenSection());
     hide();
     Forms::show(windows::ExerciseNotice);

@@ -2,10 +2,7 @@
 
 #include "forms/registry.h"
 #include "program/windows.h"
-#include "study/applicationwindow.h"
 #include "study/exercisewindows.h"
-#include "study/fillinwindow.h"
-#include "study/operationwindow.h"
 
 namespace study {
 
@@ -36,7 +33,7 @@ ChoiceWindow::ChoiceWindow(const QString &group)
     for (int i = 0; i < 4; ++i)
         connect(option(answerOption(i)), &QRadioButton::clicked, this, &ChoiceWindow::judgeAnswer);
     connect(button(commentaryButton), &QPushButton::clicked, this, &ChoiceWindow::showCommentary);
-    connect(comboBox(typeList), &QComboBox::activated, this, &ChoiceWindow::switchExerciseType);
+    connectTypeList(this, chapterLabel, sectionLabel);
     connect(button(backButton), &QPushButton::clicked, this, &ChoiceWindow::goBack);
     if (isVb())
         connect(listBox(setList), &QListWidget::currentRowChanged, this, [this](int row) {
@@ -206,39 +203,6 @@ void ChoiceWindow::showCommentary()
             Forms::get(windows::Commentary)->label(commentaryText)->setCaption(commentary);
     }
     Forms::show(windows::Commentary);
-}
-
-// The type list: another kind of exercise of the same section.
-void ChoiceWindow::switchExerciseType()
-{
-    const QString type = comboBox(typeList)->text();
-    if (type == QStringLiteral("选择题")) {
-        vb::CurrentQuestion = 0;
-        showWindow();
-        return;
-    }
-    // Another kind: its window is entered, this one hidden, and the other kinds' windows unloaded.
-    struct Kind {
-        QString type;
-        void (*enter)(const QString &chapter, const QString &section);
-        QString unloadFirst, unloadSecond;
-        bool vbOnly;
-    };
-    const Kind kinds[] = {
-        {QStringLiteral("填空题"), &FillInWindow::enter, windows::Operations, windows::Applications, false},
-        {QStringLiteral("应用题"), &ApplicationWindow::enter, windows::FillIns, windows::Operations, true},
-        {QStringLiteral("操作题"), &OperationWindow::enter, windows::FillIns, windows::Applications, true},
-    };
-    for (const Kind &k : kinds) {
-        if (type != k.type || (k.vbOnly && !isVb()))
-            continue;
-        vb::CurrentQuestion = 0;
-        k.enter(label(chapterLabel)->caption(), label(sectionLabel)->caption());
-        hide();
-        Forms::unload(k.unloadFirst);
-        Forms::unload(k.unloadSecond);
-        return;
-    }
 }
 
 void ChoiceWindow::goBack()

@@ -28,7 +28,6 @@ private:
     void turnQuestion(bool forward);
     void judgeAnswer();
     void showCommentary();
-    void switchExerciseType();
     void goBack();
     void notice(const char *key);
     const QString m_group;

@@ -1,6 +1,6 @@
 #include "study/exercises.h"
 
-#include "forms/form.h"
+#include "content/content.h"
 
 #include <QJsonArray>
 
@@ -14,7 +14,7 @@ std::map<SectionKey, std::vector<Exercise>> readExercises(const QString &group)
 {
     std::map<SectionKey, std::vector<Exercise>> out;
     const QString resource = QStringLiteral(":/study/choices-%1.json").arg(group);
-    for (const QJsonValue &sv : vb::contentObject(resource).value(QLatin1String("sections")).toArray()) {
+    for (const QJsonValue &sv : content::object(resource).value(QLatin1String("sections")).toArray()) {
         const QJsonObject so = sv.toObject();
         std::vector<Exercise> list;
         for (const QJsonValue &qv : so.value(QLatin1String("questions")).toArray()) {
@@ -52,7 +52,7 @@ const std::vector<Exercise> *exercises(const QString &group, const QString &chap
 
 QJsonObject choiceTexts()
 {
-    static const QJsonObject t = vb::contentObject(QStringLiteral(":/study/choice-texts.json"));
+    static const QJsonObject t = content::object(QStringLiteral(":/study/choice-texts.json"));
     return t;
 }
 

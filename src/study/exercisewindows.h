@@ -18,6 +18,13 @@ void showNotice(const QString &text);
 // Adds the kinds of exercise of the section chosen in the chapter window, if it is a Visual Basic one.
 void addChosenSectionTypes(vb::ComboBox *types);
 
+// Connects the type list of the exercise window `w`, whose header is in the labels `chapterLabel`
+// and `sectionLabel`, to the switch between kinds: a kind picked in the list enters the window of
+// that kind on the same section, `w` hides itself and the windows of the remaining kinds are
+// unloaded; the window's own kind shows it again. Every window's switches are rows of one table
+// (exercisewindows.cpp); a kind a window has no row for does nothing.
+void connectTypeList(vb::Form *w, const QString &chapterLabel, const QString &sectionLabel);
+
 // The operation and application windows show one of a section's sets at a time.
 namespace sets {
 

@@ -1,6 +1,6 @@
 #include "study/fillins.h"
 
-#include "forms/form.h"
+#include "content/content.h"
 
 #include <QJsonArray>
 
@@ -12,7 +12,7 @@ const std::vector<FillIn> *fillIns(const QString &chapter, const QString &sectio
 {
     static const std::map<SectionKey, std::vector<FillIn>> all = [] {
         std::map<SectionKey, std::vector<FillIn>> out;
-        for (const QJsonValue &sv : vb::contentObject(QStringLiteral(":/study/fillins.json")).value(QLatin1String("sections")).toArray()) {
+        for (const QJsonValue &sv : content::object(QStringLiteral(":/study/fillins.json")).value(QLatin1String("sections")).toArray()) {
             const QJsonObject so = sv.toObject();
             std::vector<FillIn> list;
             for (const QJsonValue &qv : so.value(QLatin1String("questions")).toArray()) {
@@ -31,7 +31,7 @@ const std::vector<FillIn> *fillIns(const QString &chapter, const QString &sectio
 
 QJsonObject fillTexts()
 {
-    static const QJsonObject t = vb::contentObject(QStringLiteral(":/study/fill-texts.json"));
+    static const QJsonObject t = content::object(QStringLiteral(":/study/fill-texts.json"));
     return t;
 }
 

@@ -2,11 +2,8 @@
 
 #include "forms/registry.h"
 #include "program/windows.h"
-#include "study/applicationwindow.h"
 #include "study/chapterwindow.h"
-#include "study/choicewindow.h"
 #include "study/exercisewindows.h"
-#include "study/operationwindow.h"
 
 namespace study {
 
@@ -31,7 +28,7 @@ FillInWindow::FillInWindow() : Form(windows::designFile(QStringLiteral("study"),
     connect(button(previousButton), &QPushButton::clicked, this, [this] { turnQuestion(false); });
     connect(button(nextButton), &QPushButton::clicked, this, [this] { turnQuestion(true); });
     connect(button(answerButton), &QPushButton::clicked, this, &FillInWindow::showAnswer);
-    connect(comboBox(typeList), &QComboBox::activated, this, &FillInWindow::switchExerciseType);
+    connectTypeList(this, chapterLabel, sectionLabel);
     connect(button(backButton), &QPushButton::clicked, this, &FillInWindow::goBack);
     connect(listBox(setList), &QListWidget::itemDoubleClicked, this, [this] {
         Forms::show(windows::VbChoices);
@@ -46,7 +43,7 @@ void FillInWindow::load()
     vb::ComboBox *types = comboBox(typeList);
     types->clear();
     listBox(setList)->clear();
-    if (Forms::get<ChapterWindow>(windows::Chapters)->chosenChapter() >= publicBasicsFirst) {
+    if (Forms::get<ChapterWindow>(windows::Chapters)->chosenChapter() >= publicBasicsFirst()) {
         types->addItems({QStringLiteral("选择题"), QStringLiteral("填空题")});
         return;
     }
@@ -112,38 +109,6 @@ void FillInWindow::showAnswer()
         Forms::get(windows::Commentary)->label(commentaryText)->setCaption(text);
     }
     Forms::show(windows::Commentary);
-}
-
-// Another kind of exercise of the same section.
-void FillInWindow::switchExerciseType()
-{
-    const QString type = comboBox(typeList)->text();
-    const QString chapter = label(chapterLabel)->caption();
-    const QString sectionName = label(sectionLabel)->caption();
-    if (type == QStringLiteral("选择题")) {
-        const bool basics = Forms::get<ChapterWindow>(windows::Chapters)->chosenChapter() >= publicBasicsFirst;
-        vb::CurrentQuestion = 0;
-        const QString target = basics ? windows::BasicsChoices : windows::VbChoices;
-        ChoiceWindow::enterFromExercise(target, chapter, sectionName, QStringLiteral("共一套"));
-        hide();
-        Forms::unload(windows::Operations);
-        Forms::unload(windows::Applications);
-    } else if (type == QStringLiteral("填空题")) {
-        vb::CurrentQuestion = 0;
-        showWindow();
-    } else if (type == QStringLiteral("应用题")) {
-        vb::CurrentQuestion = 0;
-        ApplicationWindow::enter(chapter, sectionName);
-        Forms::unload(windows::VbChoices);
-        Forms::unload(windows::Operations);
-        hide();
-    } else if (type == QStringLiteral("操作题")) {
-        vb::CurrentQuestion = 0;
-        OperationWindow::enter(chapter, sectionName);
-        Forms::unload(windows::VbChoices);
-        Forms::unload(windows::Applications);
-        hide();
-    }
 }
 
 void FillInWindow::goBack()

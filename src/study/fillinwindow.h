@@ -18,7 +18,6 @@ private:
     const std::vector<FillIn> *section() const;
     void turnQuestion(bool forward);
     void showAnswer();
-    void switchExerciseType();
     void goBack();
 };
 

@@ -1,6 +1,6 @@
 #include "study/operations.h"
 
-#include "forms/form.h"
+#include "content/content.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -11,7 +11,7 @@ const std::vector<OperationSet> &operationSets()
 {
     static const std::vector<OperationSet> all = [] {
         std::vector<OperationSet> out;
-        for (const QJsonValue &v : vb::contentObject(QStringLiteral(":/study/operations.json")).value(QLatin1String("sets")).toArray()) {
+        for (const QJsonValue &v : content::object(QStringLiteral(":/study/operations.json")).value(QLatin1String("sets")).toArray()) {
             const QJsonObject o = v.toObject();
             OperationSet s;
             s.chapter = o.value(QLatin1String("chapter")).toString();

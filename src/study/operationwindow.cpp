@@ -2,9 +2,7 @@
 
 #include "forms/registry.h"
 #include "program/windows.h"
-#include "study/choicewindow.h"
 #include "study/exercisewindows.h"
-#include "study/fillinwindow.h"
 #include "study/operations.h"
 
 namespace study {
@@ -28,7 +26,7 @@ OperationWindow::OperationWindow() : Form(windows::designFile(QStringLiteral("st
     connect(listBox(setList), &QListWidget::currentRowChanged, this, &OperationWindow::showSet);
     for (int k = 0; k < 5; ++k)
         connect(button(hintButton(k)), &QPushButton::clicked, this, [this, k] { showStepHint(k); });
-    connect(comboBox(typeList), &QComboBox::activated, this, &OperationWindow::switchExerciseType);
+    connectTypeList(this, chapterLabel, sectionLabel);
     connect(button(backButton), &QPushButton::clicked, this, &OperationWindow::goBack);
     // "原题" has no effect.
 }
@@ -69,30 +67,6 @@ void OperationWindow::showStepHint(int step)
     if (i < 0 || !operationSets()[i].hints[step])
         return;
     Forms::get(windows::StepHint)->label(stepHintText)->setCaption(*operationSets()[i].hints[step]);
-}
-
-// Another kind of exercise of the same section.
-void OperationWindow::switchExerciseType()
-{
-    const QString type = comboBox(typeList)->text();
-    const QString chapter = label(chapterLabel)->caption();
-    const QString sectionName = label(sectionLabel)->caption();
-    if (type == QStringLiteral("选择题")) {
-        vb::CurrentQuestion = 0;
-        ChoiceWindow::enterFromExercise(windows::VbChoices, chapter, sectionName, QStringLiteral("第一套"));
-        hide();
-        Forms::unload(windows::FillIns);
-        Forms::unload(windows::Applications);
-    } else if (type == QStringLiteral("填空题")) {
-        vb::CurrentQuestion = 0;
-        FillInWindow::enter(chapter, sectionName);
-        hide();
-        Forms::unload(windows::VbChoices);
-        Forms::unload(windows::Applications);
-    } else if (type == QStringLiteral("操作题")) {
-        vb::CurrentQuestion = 0;
-        showWindow();
-    }
 }
 
 void OperationWindow::goBack()

@@ -17,7 +17,6 @@ private:
     int currentSet() const;   // index into the operation sets, or -1
     void showSet();
     void showStepHint(int step);
-    void switchExerciseType();
     void goBack();
 };
 

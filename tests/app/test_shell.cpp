@@ -127,7 +127,7 @@ private slots:
         for (const QString &paragraph : text.split(QLatin1Char('\n')))
             QVERIFY(paragraph.startsWith(QStringLiteral("    ")) && paragraph.at(4) != QLatin1Char(' '));
         auto *combo = find<ComboBox>(chooser, QStringLiteral("Combo1"));
-        QCOMPARE(combo->count(), 10);
+        QCOMPARE(combo->count(), papers::setCount());
         QCOMPARE(combo->itemText(0), QStringLiteral("第一套"));
         QCOMPARE(combo->itemText(9), QStringLiteral("第十套"));
         QCOMPARE(combo->text(), QStringLiteral("第一套"));
@@ -137,8 +137,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), find(chooser, QStringLiteral("Command1")));
 
         // Each set chosen in the list opens its own paper, whose "返回" comes back to the chooser.
-        for (int k = 1; k <= 10; ++k) {
-            const QString paper = k == 1 ? QStringLiteral("Form11") : QStringLiteral("Form%1").arg(18 + k);
+        const QStringList papersBySet{QStringLiteral("Form11"), QStringLiteral("Form20"), QStringLiteral("Form21"),
+                                      QStringLiteral("Form22"), QStringLiteral("Form23"), QStringLiteral("Form24"),
+                                      QStringLiteral("Form25"), QStringLiteral("Form26"), QStringLiteral("Form27"),
+                                      QStringLiteral("Form28")};
+        QCOMPARE(papers::setCount(), papersBySet.size());
+        for (int k = 1; k <= papers::setCount(); ++k) {
+            const QString paper = papersBySet.at(k - 1);
             testing::chooseInList(combo, combo->itemText(k - 1));
             click(chooser, QStringLiteral("Command2"));
             QCOMPARE(Forms::loaded(), (QStringList{chooser, paper}));
@@ -190,7 +195,7 @@ private slots:
         QFETCH(QString, set);
         QFETCH(bool, written);
         QFETCH(QString, opens);
-        for (int k = 1; k <= 10; ++k)
+        for (int k = 1; k <= papers::setCount(); ++k)
             testing::defineStandIn(papers::formName(k));
         testing::defineStandIn(QStringLiteral("Form12"));
 
@@ -215,7 +220,7 @@ private slots:
         Forms::unload(opens);
         Forms::show(chooser);
         QCOMPARE(find<ComboBox>(chooser, QStringLiteral("Combo1"))->text(), set);
-        QCOMPARE(find<ComboBox>(chooser, QStringLiteral("Combo1"))->count(), 10);
+        QCOMPARE(find<ComboBox>(chooser, QStringLiteral("Combo1"))->count(), papers::setCount());
         QCOMPARE(find<OptionButton>(chooser, QStringLiteral("Option1"))->isChecked(), written);
         QCOMPARE(topLevelsNamed(chooser), 1);
     }

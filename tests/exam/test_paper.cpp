@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(0));
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
         QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
-        QCOMPARE(find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"))->count(), 10);
+        QCOMPARE(find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"))->count(), papers::setCount());
 
         // The close box does the same.
         click(QStringLiteral("Form10"), QStringLiteral("Command2"));

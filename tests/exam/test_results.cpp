@@ -173,7 +173,7 @@ private slots:
     void everySetHoldsItsAnswers_data()
     {
         QTest::addColumn<int>("set");
-        for (int s = 1; s <= 10; ++s)
+        for (int s = 1; s <= papers::setCount(); ++s)
             QTest::addRow("set %d", s) << s;
     }
     void everySetHoldsItsAnswers()

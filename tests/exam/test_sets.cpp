@@ -34,7 +34,7 @@ void typeBlank(PaperWindow *w, int b, const QString &text)
 void addSets()
 {
     QTest::addColumn<int>("set");
-    for (int s = 1; s <= 10; ++s)
+    for (int s = 1; s <= papers::setCount(); ++s)
         if (papers::hasPaperSet(s))
             QTest::addRow("set %d", s) << s;
 }

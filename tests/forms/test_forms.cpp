@@ -1,12 +1,12 @@
 // The window layer: registry, designer units, controls and the read-only text menu.
 #include "support/testsupport.h"
 
-#include <QWindow>
-
+#include "content/content.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/registry.h"
 #include "forms/vb.h"
+#include "program/windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QProcess>
 #include <QTimer>
 
 #include <memory>
@@ -149,7 +150,7 @@ private slots:
         QCOMPARE(Counted::made, 2);
         QCOMPARE(again->textBox(QStringLiteral("Text1"))->text(), QString());
 
-        // A reset, and a new definition, drop what was built ahead.
+        // A reset, and a replaced definition, drop what was built ahead.
         testing::resetProgram();
         Forms::buildAhead(QStringLiteral("TestForm2"));
         waitForWindowsBuiltAhead();
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(Counted::destroyed, 3);
         Forms::buildAhead(QStringLiteral("TestForm2"));
         waitForWindowsBuiltAhead();
-        Forms::define(QStringLiteral("TestForm2"), [] { return new Counted; });
+        Forms::replaceDefinition(QStringLiteral("TestForm2"), [] { return new Counted; });
         testing::settle();
         QCOMPARE(Counted::destroyed, 4);
         QCOMPARE(Counted::made, 4);
@@ -176,6 +177,27 @@ private slots:
         Forms::unload(QStringLiteral("TestForm1"));
         waitForWindowsBuiltAhead();
         QCOMPARE(Counted::made, 5);
+    }
+
+    // A second window under a taken name would silently replace the first (as an eleventh paper
+    // set named "Form29" would the quiz's hint window): the program stops instead, naming it.
+    // The defining is tried in a second run of this test program.
+    void aNameTakenStopsTheProgram()
+    {
+        if (qEnvironmentVariableIsSet("TRY_TAKEN_NAME")) {
+            Forms::define(windows::NoQuizChapter, [] { return new Counted; });
+            return;
+        }
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TRY_TAKEN_NAME"), QStringLiteral("1"));
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aNameTakenStopsTheProgram")});
+        QVERIFY(run.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(run.readAll());
+        QCOMPARE(run.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(output.contains(QStringLiteral("the window Form29 is defined twice")), qPrintable(output));
     }
 
     void closeBoxUnloadsByDefault()
@@ -281,7 +303,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QColor, colour);
         bool ok = false;
-        QCOMPARE(toQColor(parseColour(text, &ok)), colour);
+        QCOMPARE(toQColor(content::parseColour(text, &ok)), colour);
         QVERIFY(ok);
     }
     void twipsConvert()
@@ -443,7 +465,7 @@ private slots:
         QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.json")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            const QJsonObject o = contentObject(it.next());
+            const QJsonObject o = content::object(it.next());
             QVERIFY2(!o.isEmpty(), qPrintable(it.filePath()));
             ++files;
         }

@@ -197,7 +197,7 @@ private:
     // Each paper shows its start hint and both headings of its card.
     void walkPapers()
     {
-        for (int s = 1; s <= 10; ++s) {
+        for (int s = 1; s <= papers::setCount(); ++s) {
             if (!papers::hasPaperSet(s))
                 continue;
             const QString name = papers::formName(s);

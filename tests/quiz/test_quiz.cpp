@@ -3,6 +3,7 @@
 
 #include "quiz/bank.h"
 #include "quiz/windows.h"
+#include "study/chapters.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -90,10 +91,10 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
         QCOMPARE(w->windowTitle(), QStringLiteral("测验"));
         ComboBox *combo = w->comboBox(QStringLiteral("Combo1"));
-        QCOMPARE(combo->count(), 18);
+        QCOMPARE(combo->count(), int(study::chapters().size()));   // every chapter of chapter study
         QCOMPARE(combo->text(), QString());
         QCOMPARE(combo->itemText(0), QStringLiteral("数据结构与算法"));
-        QCOMPARE(combo->itemText(17), QStringLiteral("数据文件"));
+        QCOMPARE(combo->itemText(combo->count() - 1), QStringLiteral("数据文件"));
         QCOMPARE(w->textArea(QStringLiteral("Text1"))->text(),
                  QStringLiteral("注意：开始测验前，必须先选择测验项目，单击上面列表框右侧的下拉箭头即可选择测验项目。"));
         QCOMPARE(w->option(QStringLiteral("Optbutton(2)"))->text(), QStringLiteral("第三个答案"));

@@ -69,7 +69,8 @@ private slots:
     {
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form2")});
         QCOMPARE(window()->windowTitle(), QStringLiteral("学习科目"));
-        QCOMPARE(window()->chosenChapter(), 14);
+        QCOMPARE(window()->chosenChapter(), study::publicBasicsFirst());
+        QCOMPARE(study::chapters().at(study::publicBasicsFirst()).caption, QStringLiteral("数据结构与算法"));
         QCOMPARE(sections()->count(), 8);
         QCOMPARE(sections()->text(), QStringLiteral("算法"));
         QCOMPARE(overview(), QStringLiteral("    本部分主要掌握算法的基本概念，算法复杂度的概念和意义。"));
@@ -103,8 +104,9 @@ private slots:
     {
         QSet<QString> seen;
         const std::vector<study::Chapter> &all = study::chapters();
-        const int counts[18] = {3, 3, 3, 4, 4, 3, 3, 3, 3, 2, 3, 3, 3, 3, 8, 3, 5, 4};
-        for (int c = 0; c < 18; ++c) {
+        const int counts[] = {3, 3, 3, 4, 4, 3, 3, 3, 3, 2, 3, 3, 3, 3, 8, 3, 5, 4};
+        QCOMPARE(all.size(), std::size(counts));
+        for (int c = 0; c < int(all.size()); ++c) {
             chooseChapter(c);
             QCOMPARE(sections()->count(), counts[c]);
             QCOMPARE(window()->option(QStringLiteral("Optton(%1)").arg(c))->text(), all.at(c).caption);
@@ -272,10 +274,9 @@ private slots:
     void everyExerciseHasItsShape()
     {
         int total = 0;
-        for (int c = 0; c < 18; ++c) {
-            const QString group = c >= 14 ? QStringLiteral("basics") : QStringLiteral("vb");
-            for (const QString &s : study::chapters().at(c).sections) {
-                const std::vector<study::Exercise> *questions = study::exercises(group, study::chapters().at(c).caption, s);
+        for (const study::Chapter &c : study::chapters()) {
+            for (const QString &s : c.sections) {
+                const std::vector<study::Exercise> *questions = study::exercises(c.group, c.caption, s);
                 QVERIFY2(questions, qPrintable(s));
                 for (std::size_t q = 0; q < questions->size(); ++q) {
                     QVERIFY(questions->at(q).lines.first().startsWith(QString::number(q + 1)));
@@ -419,6 +420,85 @@ private slots:
         QCOMPARE(Forms::find(basics ? QStringLiteral("Form48") : QStringLiteral("Form4"))->comboBox(QStringLiteral("Combo1"))->text(), caption);
     }
 
+    // Every switch of the type list, from each exercise window to each kind its list can offer:
+    // the window shown with the kind in its list, the source hidden, the windows unloaded (all
+    // exercise windows are loaded before the pick, so that each unload shows and nothing else
+    // goes), the question count and the set list of a multiple-choice window entered.
+    void everySwitchOfTheTypeList_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("unloaded");
+        QTest::addColumn<QString>("set");   // checked where the window shown is a multiple-choice one
+        QTest::addColumn<int>("count");
+        struct Section { int chapter, section; };
+        const Section operation{3, 2};       // 常用函数: multiple choice, fill-in, operation
+        const Section application{5, 1};     // 按钮控件和选择控件: multiple choice, fill-in, application
+        const Section basics{15, 2};         // 面向对象的程序设计: multiple choice, fill-in
+        const auto row = [](const char *name, Section s, const char *from, const char *kind, const char *to,
+                            QStringList unloaded, const char *set = "", int count = 0) {
+            QTest::newRow(name) << s.chapter << s.section << QString::fromUtf8(from) << QString::fromUtf8(kind)
+                                << QString::fromUtf8(to) << unloaded << QString::fromUtf8(set) << count;
+        };
+        row("Form6 选择题", operation, "Form6", "选择题", "Form6", {}, "第一套");
+        row("Form6 填空题", operation, "Form6", "填空题", "Form5", {"Form7", "Form8"});
+        row("Form6 操作题", operation, "Form6", "操作题", "Form7", {"Form5", "Form8"});
+        row("Form6 应用题", application, "Form6", "应用题", "Form8", {"Form5", "Form7"});
+        row("Form47 选择题", basics, "Form47", "选择题", "Form47", {}, "第一套");
+        row("Form47 填空题", basics, "Form47", "填空题", "Form5", {"Form7", "Form8"});
+        row("Form5 选择题", operation, "Form5", "选择题", "Form6", {"Form7", "Form8"}, "共一套");
+        row("Form5 选择题, public basics", basics, "Form5", "选择题", "Form47", {"Form7", "Form8"}, "共一套");
+        row("Form5 填空题", operation, "Form5", "填空题", "Form5", {});
+        row("Form5 操作题", operation, "Form5", "操作题", "Form7", {"Form6", "Form8"});
+        row("Form5 应用题", application, "Form5", "应用题", "Form8", {"Form6", "Form7"});
+        row("Form7 选择题", operation, "Form7", "选择题", "Form6", {"Form5", "Form8"}, "第一套");
+        row("Form7 填空题", operation, "Form7", "填空题", "Form5", {"Form6", "Form8"});
+        row("Form7 操作题", operation, "Form7", "操作题", "Form7", {});
+        row("Form8 选择题", application, "Form8", "选择题", "Form6", {"Form5", "Form7"}, "共一套");
+        row("Form8 填空题", application, "Form8", "填空题", "Form5", {"Form6", "Form7"});
+        row("Form8 应用题, which keeps the count", application, "Form8", "应用题", "Form8", {"Form5", "Form6", "Form7"}, "", 3);
+    }
+    void everySwitchOfTheTypeList()
+    {
+        QFETCH(int, chapter);
+        QFETCH(int, section);
+        QFETCH(QString, from);
+        QFETCH(QString, kind);
+        QFETCH(QString, to);
+        QFETCH(QStringList, unloaded);
+        QFETCH(QString, set);
+        QFETCH(int, count);
+        chooseChapter(chapter);
+        chooseSection(section);
+        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        const QString wayIn = Forms::isLoaded(QStringLiteral("Form47")) ? QStringLiteral("Form47") : QStringLiteral("Form6");
+        const QHash<QString, QString> kindOf{{QStringLiteral("Form5"), QStringLiteral("填空题")},
+                                             {QStringLiteral("Form7"), QStringLiteral("操作题")},
+                                             {QStringLiteral("Form8"), QStringLiteral("应用题")}};
+        if (from != wayIn)
+            testing::chooseInList(Forms::find(wayIn)->comboBox(QStringLiteral("Combo3")), kindOf.value(from));
+        QVERIFY(Forms::find(from)->isVisible());
+        for (const char *name : {"Form5", "Form6", "Form7", "Form8"})
+            QVERIFY(Forms::get(QString::fromLatin1(name)));
+        CurrentQuestion = 3;
+        QStringList stay = Forms::loaded();
+        for (const QString &name : unloaded)
+            QVERIFY(stay.removeAll(name) == 1);
+
+        testing::chooseInList(Forms::find(from)->comboBox(QStringLiteral("Combo3")), kind);
+        QCOMPARE(Forms::loaded(), stay);
+        Form *shown = Forms::find(to);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->comboBox(QStringLiteral("Combo3"))->text(), kind);
+        QCOMPARE(Forms::find(from)->isVisible(), from == to);
+        QCOMPARE(CurrentQuestion, std::int16_t(count));
+        if (!set.isEmpty())
+            QCOMPARE(shown->listBox(QStringLiteral("List1"))->text(), set);
+    }
+
     void everySectionHasFillIns()
     {
         int total = 0;
@@ -523,7 +603,7 @@ private slots:
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form59")});
         click(QStringLiteral("Form59"), QStringLiteral("Command1"));
-        QCOMPARE(window()->chosenChapter(), 14);
+        QCOMPARE(window()->chosenChapter(), study::publicBasicsFirst());
         QCOMPARE(sections()->text(), QStringLiteral("算法"));
     }
 };

@@ -86,7 +86,7 @@ void typeText(QWidget *w, const QString &text)
 
 void defineStandIn(const QString &name)
 {
-    vb::Forms::define(name, [name] {
+    vb::Forms::replaceDefinition(name, [name] {
         QJsonObject d{{QStringLiteral("name"), name},
                       {QStringLiteral("caption"), name},
                       {QStringLiteral("border"), QStringLiteral("fixed")},

@@ -36,7 +36,8 @@ void click(const QString &form, const QString &name);
 void rightPress(QWidget *w);
 // Types a text key by key, Chinese characters included (as an input method delivers them).
 void typeText(QWidget *w, const QString &text);
-// A window that stands in for one the program has not built, so that the ways to it can be tried.
+// A window that stands in for one the program has not built, so that the ways to it can be tried;
+// it replaces the window's definition.
 void defineStandIn(const QString &name);
 // Lets deferred deletions run.
 void settle();
