@@ -65,6 +65,15 @@ void startExam(const QString &set)
     testing::settle();
 }
 
+// The login window of set 1 with the ticket typed, its message boxes real ones.
+void loginWithRealBoxes(const QString &typed)
+{
+    setMessageBoxResponder(nullptr);
+    openChooser(QStringLiteral("第一套"));
+    click(QStringLiteral("Form12"), QStringLiteral("Command2"));
+    typeTicket(typed);
+}
+
 QStringList lines(const QString &text) { return text.split(QStringLiteral("\r\n")); }
 TaskWindow *task() { return Forms::get<TaskWindow>(QStringLiteral("Form16")); }
 
@@ -365,10 +374,7 @@ private slots:
         QFETCH(QString, defaultButton);
         QFETCH(QString, title);
         QFETCH(QString, next);
-        setMessageBoxResponder(nullptr);
-        openChooser(QStringLiteral("第一套"));
-        click(QStringLiteral("Form12"), QStringLiteral("Command2"));
-        typeTicket(typed);
+        loginWithRealBoxes(typed);
         testing::SeenBox seen;
         testing::answerNextBox(answer, &seen);
         click(QStringLiteral("Form14"), QStringLiteral("Command1"));
@@ -394,10 +400,7 @@ private slots:
     void loginUnloadedUnderItsOwnBox()
     {
         QFETCH(QString, typed);
-        setMessageBoxResponder(nullptr);
-        openChooser(QStringLiteral("第一套"));
-        click(QStringLiteral("Form12"), QStringLiteral("Command2"));
-        typeTicket(typed);
+        loginWithRealBoxes(typed);
         QPointer<Form> login = Forms::find(QStringLiteral("Form14"));
         testing::SeenBox seen;
         testing::answerNextBox(QString(), &seen, [] { testing::accessiblePress(find(QStringLiteral("Form14"), QStringLiteral("Command2"))); });
@@ -426,10 +429,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, answer);
         QFETCH(QString, next);
-        setMessageBoxResponder(nullptr);
-        openChooser(QStringLiteral("第一套"));
-        click(QStringLiteral("Form12"), QStringLiteral("Command2"));
-        typeTicket(typed);
+        loginWithRealBoxes(typed);
         QList<QWidget *> boxesOpen;
         testing::answerNextBox(answer, nullptr, [&boxesOpen] {
             QWidget *first = QApplication::activeModalWidget();
