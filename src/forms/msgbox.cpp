@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -56,16 +57,35 @@ int titleWidth(const QString &title)
     return QFontMetrics(font).horizontalAdvance(title) + 96;
 }
 
-// A message box that stays on the screen it shows on whatever its text, frame included: a text
-// with a run of characters too long for a line, or too tall for the screen, is shown whole in a
-// box of its own that wraps anywhere and scrolls. The box is at least as wide as its title.
+// The screen a window belongs to: the one under its middle.
+QScreen *screenOf(const QWidget *window)
+{
+    QScreen *at = QGuiApplication::screenAt(window->frameGeometry().center());
+    return at ? at : window->screen();
+}
+
+// A message box that stands in the middle of the screen of its window, whole, frame included,
+// whatever its text: a text with a run of characters too long for a line, or too tall for the
+// screen, is shown whole in a box of its own that wraps anywhere and scrolls. The box is at least
+// as wide as its title. It cannot be lost: a window manager may minimise it (and the window it
+// belongs to, with it) whatever it asks for, and the box then comes back at once, with its window,
+// still waiting for its answer.
 class Box : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    explicit Box(QWidget *owner) : QMessageBox(owner)
+    {
+        if (owner)
+            owner->window()->installEventFilter(this);
+    }
 
 protected:
     void showEvent(QShowEvent *e) override
     {
+        // Back from being minimised, the box is as it was, where it was.
+        if (m_fitted && e->spontaneous()) {
+            QDialog::showEvent(e);
+            return;
+        }
         QMessageBox::showEvent(e);
         fitOnScreen();
     }
@@ -77,18 +97,46 @@ protected:
             return QDialog::event(e);
         return QMessageBox::event(e);
     }
+    void changeEvent(QEvent *e) override
+    {
+        QMessageBox::changeEvent(e);
+        if (e->type() == QEvent::WindowStateChange && isMinimized())
+            comeBack();
+    }
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::WindowStateChange && isVisible() && static_cast<QWidget *>(watched)->isMinimized())
+            comeBack();
+        return QMessageBox::eventFilter(watched, e);
+    }
 
 private:
-    // The screen the box shows on: the one under its middle, as placed over its window.
-    QRect screenArea() const
+    // The box's window, or the box itself for a box that belongs to none.
+    const QWidget *home() const { return parentWidget() ? parentWidget()->window() : this; }
+
+    // Brings the window and the box back from the taskbar (or wherever the window manager keeps
+    // minimised windows), once the window manager has finished minimising them.
+    void comeBack()
     {
-        const QScreen *at = QGuiApplication::screenAt(geometry().center());
-        return (at ? at : screen())->availableGeometry();
+        if (m_comingBack)
+            return;
+        m_comingBack = true;
+        QTimer::singleShot(0, this, [this] {
+            m_comingBack = false;
+            if (!isVisible())
+                return;
+            if (QWidget *window = parentWidget() ? parentWidget()->window() : nullptr; window && window->isMinimized())
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            if (isMinimized())
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+            raise();
+            activateWindow();
+        });
     }
 
     void fitOnScreen()
     {
-        const QRect screen = screenArea();
+        const QRect screen = screenOf(home())->availableGeometry();
         const QMargins room = frameRoom(this);
         auto *grid = qobject_cast<QGridLayout *>(layout());
         auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -145,15 +193,19 @@ private:
                 m_ownSize = true;
             }
         }
-        // The whole frame on the screen: where it would stand out, the box is moved in.
-        const QRect outer = geometry().marginsAdded(room);
-        const int left = std::clamp(outer.left(), screen.left(), std::max(screen.left(), screen.right() - outer.width() + 1));
-        const int top = std::clamp(outer.top(), screen.top(), std::max(screen.top(), screen.bottom() - outer.height() + 1));
-        if (left != outer.left() || top != outer.top())
-            move(pos() + QPoint(left - outer.left(), top - outer.top()));
+        // In the middle of the screen, frame included; a box as large as the screen starts at its
+        // top left corner.
+        QRect outer(QPoint(), size().grownBy(room));
+        outer.moveCenter(screen.center());
+        outer.moveLeft(std::max(outer.left(), screen.left()));
+        outer.moveTop(std::max(outer.top(), screen.top()));
+        const QPoint client = outer.topLeft() + QPoint(room.left(), room.top());
+        if (client != geometry().topLeft())
+            move(pos() + client - geometry().topLeft());
     }
     bool m_fitted = false;
     bool m_ownSize = false;
+    bool m_comingBack = false;
 };
 
 QMessageBox::Icon iconOf(MsgIcon icon)

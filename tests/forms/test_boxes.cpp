@@ -132,6 +132,76 @@ private slots:
         QCOMPARE(seen.title, programTitle());
         checkOnScreen(seen, screen);
     }
+
+    void handInBoxStandsInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("1024x768") << "laptop";
+        QTest::newRow("1920x1080") << "desktop";
+    }
+    // The exam bar lies along the top of the screen; its hand-in question stands in the middle of
+    // that screen, clear of the bar and its clock, as on the desktop the program was made for.
+    void handInBoxStandsInTheMiddle()
+    {
+        QFETCH(QString, screen);
+        QVERIFY(Forms::show(windows::ExamBar));
+        Form *bar = Forms::find(windows::ExamBar);
+        const QRect area = screenNamed(screen)->availableGeometry();
+        bar->move(area.left() + 250, area.top());
+        testing::SeenBox seen;
+        testing::answerNextBox(QStringLiteral("取消"), &seen);
+        click(windows::ExamBar, QStringLiteral("Label6"));
+        checkOnScreen(seen, screen);
+        const QRect framed = seen.frame.marginsAdded(usualFrame);
+        const QPoint off = framed.center() - area.center();
+        QVERIFY2(std::abs(off.x()) <= 8 && std::abs(off.y()) <= 16,
+                 qPrintable(QStringLiteral("%1 from the middle").arg(off.y())));
+        QVERIFY(!framed.intersects(bar->frameGeometry()));
+        QVERIFY(bar->isVisible());
+    }
+
+    void minimisedBoxComesBack_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("hand-in") << windows::ExamBar << "Label6" << "确定" << windows::PaperChooser;
+        QTest::newRow("wrong ticket") << windows::Login << "Command1" << "否" << windows::Login;
+    }
+    // A window manager minimises a box and the window it belongs to together, whatever the box
+    // asks for. The box comes back at once with its window, and still takes its answer.
+    void minimisedBoxComesBack()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QString, answer);
+        QFETCH(QString, after);
+        QVERIFY(Forms::show(window));
+        Form *owner = Forms::find(window);
+        placeOn(owner, QStringLiteral("laptop"));
+        if (window == windows::Login)
+            testing::typeText(find(windows::Login, QStringLiteral("Text1")), QStringLiteral("12"));
+        bool minimised = false, back = false;
+        testing::SeenBox seen;
+        testing::answerNextBox(answer, &seen, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            box->windowHandle()->setWindowState(Qt::WindowMinimized);
+            owner->windowHandle()->setWindowState(Qt::WindowMinimized);
+            minimised = QTest::qWaitFor([&] { return box->isMinimized() || owner->isMinimized(); }, 1000);
+            back = QTest::qWaitFor([&] {
+                return box->isVisible() && !box->isMinimized() && !owner->isMinimized() && owner->isVisible() &&
+                       QApplication::activeModalWidget() == box;
+            }, 1000);
+        });
+        click(window, button);
+        QVERIFY(seen.shown);
+        QVERIFY(minimised);
+        QVERIFY(back);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        Form *next = Forms::find(after);
+        QVERIFY(next && next->isVisible());
+    }
 };
 
 int main(int argc, char **argv)
