@@ -7,6 +7,14 @@
 
 namespace vb {
 
+// A caption as the button's text: each '&' doubled, so that it shows and marks no shortcut.
+static QString buttonText(const QString &caption)
+{
+    QString shown = caption;
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return shown;
+}
+
 // A caption as shown: "&&" stands for one '&'.
 static QString shownCaption(const QString &text)
 {
@@ -25,9 +33,7 @@ Button::Button(QWidget *parent) : QPushButton(parent)
 
 void Button::setCaption(const QString &text)
 {
-    QString shown = text;
-    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-    setText(shown);
+    setText(buttonText(text));
 }
 
 QString Button::caption() const
@@ -63,9 +69,7 @@ OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent) {}
 
 void OptionButton::setCaption(const QString &text)
 {
-    QString shown = text;
-    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-    setText(shown);
+    setText(buttonText(text));
 }
 
 QString OptionButton::caption() const
