@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 #include <iterator>
 
@@ -70,6 +71,19 @@ void installDesktopScheme()
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         pal.setColor(QPalette::Disabled, role, schemeColour(0x11));
     QApplication::setPalette(pal);
+}
+
+void paint(QWidget *w, std::optional<Colour> back, std::optional<Colour> fore,
+           QPalette::ColorRole backRole, QPalette::ColorRole foreRole)
+{
+    QPalette pal = w->palette();
+    if (back) {
+        pal.setColor(backRole, toQColor(*back));
+        w->setAutoFillBackground(true);
+    }
+    if (fore)
+        pal.setColor(foreRole, toQColor(*fore));
+    w->setPalette(pal);
 }
 
 void installFontSubstitutes()

@@ -4,10 +4,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <optional>
+
+class QWidget;
 
 namespace vb {
 
@@ -26,6 +30,13 @@ constexpr Colour Black = 0x00000000;
 QColor toQColor(Colour c);
 // Gives the program's windows the colours of the classic desktop scheme they were designed on.
 void installDesktopScheme();
+// Applies a designer background and text colour to a widget's palette.
+void paint(QWidget *w, std::optional<Colour> back, std::optional<Colour> fore,
+           QPalette::ColorRole backRole = QPalette::Window,
+           QPalette::ColorRole foreRole = QPalette::WindowText);
+
+// The designer's text alignments, by their numbers.
+enum class Align { Left = 0, Right = 1, Center = 2 };
 
 // Registers Debian substitutes for the designer's font families; call once before any window.
 void installFontSubstitutes();

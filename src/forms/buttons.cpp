@@ -1,0 +1,104 @@
+#include "forms/buttons.h"
+
+#include "forms/caption.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace vb {
+
+// A caption as the button's text: each '&' doubled, so that it shows and marks no shortcut.
+static QString buttonText(const QString &caption)
+{
+    QString shown = caption;
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return shown;
+}
+
+// A caption as shown: "&&" stands for one '&'.
+static QString shownCaption(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    return shown;
+}
+
+// ---- Button
+
+Button::Button(QWidget *parent) : QPushButton(parent)
+{
+    // Enter on a focused button presses it, as on the desktop the program was designed for.
+    setAutoDefault(true);
+}
+
+void Button::setCaption(const QString &text)
+{
+    setText(buttonText(text));
+}
+
+QString Button::caption() const
+{
+    return shownCaption(text());
+}
+
+void Button::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+    drawCaption(&p, this, QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        p.setClipping(false);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void Button::setBackColor(Colour c)
+{
+    m_back = c;
+    paint(this, c, std::nullopt, QPalette::Button);
+}
+
+// ---- OptionButton
+
+OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent) {}
+
+void OptionButton::setCaption(const QString &text)
+{
+    setText(buttonText(text));
+}
+
+QString OptionButton::caption() const
+{
+    return shownCaption(text());
+}
+
+void OptionButton::setBackColor(Colour c)
+{
+    paint(this, c, std::nullopt);
+}
+
+QRect OptionButton::captionRect() const
+{
+    QStyleOptionButton option;
+    option.initFrom(this);
+    const int mark = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this) +
+                     style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    return rect().adjusted(mark, 0, 0, 0);
+}
+
+void OptionButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_RadioButton, option);
+    drawCaption(&p, this, QPalette::WindowText);
+}
+
+} // namespace vb

@@ -1,0 +1,42 @@
+#pragma once
+// The designer's push buttons and option buttons, whose captions wrap at the width. A literal
+// '&' in a caption is doubled, so that it shows and marks no shortcut.
+#include "forms/vb.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vb {
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(QWidget *parent = nullptr);
+    void setCaption(const QString &text);
+    QString caption() const;
+    void setBackColor(Colour c);
+    Colour backColor() const { return m_back; }
+protected:
+    // The caption is centred and wraps at the width, as a designer button's does.
+    void paintEvent(QPaintEvent *e) override;
+private:
+    Colour m_back = 0x8000000F;
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget *parent = nullptr);
+    void setCaption(const QString &text);
+    QString caption() const;
+    void setBackColor(Colour c);
+    // Where the caption goes: right of the round mark, the control's whole height.
+    QRect captionRect() const;
+protected:
+    // The caption wraps at the width and stands in the middle of the height.
+    void paintEvent(QPaintEvent *e) override;
+    // A click anywhere on the option chooses it, as on the desktop it was designed for.
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+} // namespace vb
