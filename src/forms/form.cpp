@@ -5,6 +5,7 @@
 #include "forms/registry.h"
 #include "forms/taskbar.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -14,6 +15,8 @@
 #include <QImage>
 #include <QWindow>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include <type_traits>
 
@@ -86,6 +89,36 @@ static void stackInLayer(QWidget *w)
     }
 }
 
+namespace {
+// The menu bar's style: the title the keyboard is on is drawn marked as soon as the keyboard is
+// in the bar (after Alt or F10), not only once its menu has dropped down.
+class MenuBarStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget && widget->hasFocus()) {
+            QStyleOptionMenuItem marked = *item;
+            marked.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+QStyle *menuBarStyle()
+{
+    static QPointer<MenuBarStyle> style;
+    if (!style) {
+        style = new MenuBarStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+} // namespace
+
 Form::Form(const QString &design) : QWidget(nullptr)
 {
     build(content::object(QLatin1String(":/") + design));
@@ -100,6 +133,11 @@ Form::~Form() = default;
 
 void Form::build(const QJsonObject &d)
 {
+    // Built hidden: off until it is first shown.
+    setEnabled(false);
+    m_menuItems = new QActionGroup(this);
+    m_menuItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    m_menuItems->setEnabled(false);
     setObjectName(d.value(QLatin1String("name")).toString());
     setWindowTitle(d.value(QLatin1String("caption")).toString());
     setWindowIcon(picture(QStringLiteral("icon")));
@@ -148,6 +186,7 @@ void Form::build(const QJsonObject &d)
         auto *menuBar = new QMenuBar(this);
         menuBar->setObjectName(QStringLiteral("menubar"));
         menuBar->setNativeMenuBar(false);
+        menuBar->setStyle(menuBarStyle());
         container = new QWidget(this);
         buildControls(d.value(QLatin1String("controls")).toArray(), container);
         for (const QJsonValue &v : bar)
@@ -379,8 +418,10 @@ QWidget *Form::addControl(const QJsonObject &entry, QWidget *container)
     }
     if (type == QLatin1String("menu")) {
         QMenu *m = makeMenu(e, this);
-        for (QAction *a : m->actions())
+        for (QAction *a : m->actions()) {
+            m_menuItems->addAction(a);
             remember(a->objectName(), a);
+        }
         remember(name, m);
         return nullptr;
     }
@@ -408,25 +449,9 @@ QWidget *Form::control(const QString &name) const
     return qobject_cast<QWidget *>(m_controls.value(name));
 }
 
-Timer *Form::timer(const QString &name) const
+void Form::noSuchControl(const QString &name, const char *kind) const
 {
-    auto *t = qobject_cast<Timer *>(m_controls.value(name));
-    Q_ASSERT_X(t, "Form::timer", qPrintable(name));
-    return t;
-}
-
-QAction *Form::menuItem(const QString &name) const
-{
-    auto *a = qobject_cast<QAction *>(m_controls.value(name));
-    Q_ASSERT_X(a, "Form::menuItem", qPrintable(name));
-    return a;
-}
-
-QMenu *Form::menu(const QString &name) const
-{
-    auto *m = qobject_cast<QMenu *>(m_controls.value(name));
-    Q_ASSERT_X(m, "Form::menu", qPrintable(name));
-    return m;
+    qFatal("the window %s has no control %s of the kind %s", qPrintable(objectName()), qPrintable(name), kind);
 }
 
 void Form::setKeyboardOrder(const QStringList &names)
@@ -455,6 +480,24 @@ void Form::showWindow()
     show();
     raise();
     activateWindow();
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !isEnabled()) {
+        setEnabled(true);
+        m_menuItems->setEnabled(true);
+        // The control that had the keyboard when the window was hidden has it again.
+        if (m_focusWhenHidden)
+            m_focusWhenHidden->setFocus(Qt::OtherFocusReason);
+    }
+    if (!visible && isEnabled())
+        m_focusWhenHidden = focusWidget();
+    QWidget::setVisible(visible);
+    if (!visible && isEnabled()) {
+        setEnabled(false);
+        m_menuItems->setEnabled(false);
+    }
 }
 
 void Form::discard()

@@ -7,11 +7,12 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
+#include <QAction>
+#include <QMenu>
 #include <QWidget>
 
-class QAction;
+class QActionGroup;
 class QDialog;
-class QMenu;
 
 namespace vb {
 
@@ -36,9 +37,9 @@ public:
     OptionButton *option(const QString &name) const { return as<OptionButton>(name); }
     ListBox *listBox(const QString &name) const { return as<ListBox>(name); }
     Frame *frame(const QString &name) const { return as<Frame>(name); }
-    Timer *timer(const QString &name) const;
-    QMenu *menu(const QString &name) const;
-    QAction *menuItem(const QString &name) const;
+    Timer *timer(const QString &name) const { return as<Timer>(name); }
+    QMenu *menu(const QString &name) const { return as<QMenu>(name); }
+    QAction *menuItem(const QString &name) const { return as<QAction>(name); }
 
     // Adds a control built from a design entry into a container of this window (used by windows
     // whose controls are laid out from content, such as an answer card).
@@ -60,6 +61,10 @@ public:
     void boxReturned();
     // True while a handler of this window waits for a message box.
     bool waitingForBox() const { return m_waiting > 0; }
+
+    // A window takes input only while it is on show. Hidden, its controls and menu items are off,
+    // whatever reaches them: a screen reader can press any control it holds, shown or not.
+    void setVisible(bool visible) override;
 
     // Runs once, right after the registry has created the window.
     virtual void load() {}
@@ -83,12 +88,15 @@ protected:
     void drawTexts(const QFont &font, const QStringList &texts);
 
 private:
+    // The control of that name and kind. A name the window does not have, or one of another
+    // kind, is a fault in the program: it stops, naming the window and the control.
     template <class T> T *as(const QString &name) const
     {
-        T *c = qobject_cast<T *>(control(name));
-        Q_ASSERT_X(c, "Form", qPrintable(name));
-        return c;
+        if (T *c = qobject_cast<T *>(m_controls.value(name)))
+            return c;
+        noSuchControl(name, T::staticMetaObject.className());
     }
+    [[noreturn]] void noSuchControl(const QString &name, const char *kind) const;
     void build(const QJsonObject &design);
     void buildControls(const QJsonArray &entries, QWidget *container);
     void remember(const QString &name, QObject *control);
@@ -102,6 +110,8 @@ private:
     bool m_unloaded = false;
     bool m_inTaskbar = true;
     QList<QPointer<QDialog>> m_boxes;
+    QActionGroup *m_menuItems = nullptr;
+    QPointer<QWidget> m_focusWhenHidden;
     int m_waiting = 0;
 };
 

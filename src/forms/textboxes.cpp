@@ -21,9 +21,26 @@ static Qt::Alignment qtAlign(Align a)
     return Qt::AlignLeft;
 }
 
+// ---- LineText
+
+LineText::LineText(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_writing || window()->isVisible())
+            m_kept = text;
+        else if (text != m_kept)
+            write([this] { QLineEdit::setText(m_kept); });
+    });
+}
+
+void LineText::setText(const QString &text)
+{
+    write([this, &text] { QLineEdit::setText(text); });
+}
+
 // ---- TextBox
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget *parent) : LineText(parent) {}
 
 void TextBox::setBackColor(Colour c)
 {
@@ -45,7 +62,10 @@ TextArea::TextArea(QWidget *parent) : QTextEdit(parent)
     setLineWrapMode(QTextEdit::WidgetWidth);
     setTabChangesFocus(true);
     connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!m_rendering) {
+        // While the window is not on show, only the program writes the box.
+        if (!m_rendering && !window()->isVisible()) {
+            render();
+        } else if (!m_rendering) {
             m_text = toPlainText();
             m_text.remove(breakAfterBlank);
             m_text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));

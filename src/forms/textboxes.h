@@ -9,8 +9,30 @@ class QMenu;
 
 namespace vb {
 
+// A single-line text that only the program writes while its window is not on show: a change from
+// anywhere else meanwhile (a screen reader writes into any box it holds) is undone at once.
+class LineText : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit LineText(QWidget *parent = nullptr);
+    // The program's writes: setText, and whatever `write` runs (an owner's own ways of writing,
+    // such as a combo box's choice of an item).
+    void setText(const QString &text);
+    template <class F> void write(F &&f)
+    {
+        ++m_writing;
+        f();
+        --m_writing;
+        m_kept = QLineEdit::text();
+    }
+
+private:
+    QString m_kept;
+    int m_writing = 0;
+};
+
 // A text box. Single-line boxes are a QLineEdit; multi-line boxes are TextArea below.
-class TextBox : public QLineEdit {
+class TextBox : public LineText {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr);

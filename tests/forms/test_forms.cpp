@@ -8,7 +8,13 @@
 #include "forms/vb.h"
 #include "program/windows.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDirIterator>
@@ -31,6 +37,75 @@ QJsonObject design(const QString &name, const QJsonArray &controls)
                        {QStringLiteral("border"), QStringLiteral("sizable")},
                        {QStringLiteral("client"), QJsonArray{1500, 1500, 6000, 4500}},
                        {QStringLiteral("controls"), controls}};
+}
+
+// Three windows that stay loaded and hidden behind another: the paper chooser behind set 5's
+// paper and behind the simulation, the chapter window behind the exercises.
+void windowsBehindOthers()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<QString>("onShow");
+    QTest::newRow("chooser behind set 5") << "paper" << "Form10" << "Form23";
+    QTest::newRow("chooser behind the simulation") << "simulation" << "Form10" << "Form12";
+    QTest::newRow("chapter window behind the exercises") << "exercises" << "Form2" << "Form6";
+    QTest::newRow("task window hidden from the exam bar") << "tasks" << "Form16" << "Form49";
+}
+void openBehind(const QString &way, const QString &hidden, const QString &onShow)
+{
+    Forms::show(QStringLiteral("Form59"));
+    if (way == QLatin1String("tasks")) {
+        Forms::unload(QStringLiteral("Form59"));
+        Forms::show(QStringLiteral("Form16"));
+        Forms::show(QStringLiteral("Form49"));
+        testing::click(QStringLiteral("Form49"), QStringLiteral("Label1"));
+    } else if (way == QLatin1String("exercises")) {
+        testing::click(QStringLiteral("Form59"), QStringLiteral("Command1"));
+        testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(8)"));
+        testing::click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+    } else {
+        testing::click(QStringLiteral("Form59"), QStringLiteral("Command4"));
+        testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")),
+                              QStringLiteral("第五套"));
+        if (way == QLatin1String("simulation"))
+            testing::click(QStringLiteral("Form10"), QStringLiteral("Option2"));
+        testing::click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+    }
+    QVERIFY(Forms::find(hidden) && Forms::find(hidden)->isHidden());
+    QVERIFY(Forms::find(onShow) && Forms::find(onShow)->isVisible());
+}
+// What a window's controls hold: texts, choices, the chosen list items.
+QStringList stateOf(const QWidget *window)
+{
+    QStringList state;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        QString value;
+        if (auto *combo = qobject_cast<const QComboBox *>(w))
+            value = combo->currentText() + QLatin1Char('#') + QString::number(combo->currentIndex());
+        else if (auto *line = qobject_cast<const QLineEdit *>(w))
+            value = line->text();
+        else if (auto *area = qobject_cast<const TextArea *>(w))
+            value = area->text() + QLatin1Char('|') + area->toPlainText();
+        else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            value = QString::number(button->isChecked()) + QString::number(button->isDown());
+        else if (auto *list = qobject_cast<const QListWidget *>(w)) {
+            value = QString::number(list->currentRow());
+            for (const QListWidgetItem *item : list->selectedItems())
+                value += QLatin1Char(',') + QString::number(list->row(item));
+        } else
+            continue;
+        state << w->objectName() + QLatin1Char('=') + value;
+    }
+    return state;
+}
+QStringList windowsOnShow()
+{
+    QStringList shown;
+    for (const QString &name : Forms::loaded())
+        if (Forms::find(name)->isVisible())
+            shown << name;
+    shown.sort();
+    return shown;
 }
 
 // A window with a button that unloads the window from its own handler and then goes on
@@ -91,6 +166,7 @@ private slots:
         Forms::define(QStringLiteral("TestForm1"), [] { return new SelfUnloading; });
     }
     void cleanup() { testing::resetProgram(); }
+
 
     void registryKeepsOneInstanceAndUnloadsSafely()
     {
@@ -191,6 +267,7 @@ private slots:
         QProcess run;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TRY_TAKEN_NAME"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aNameTakenStopsTheProgram")});
@@ -198,6 +275,46 @@ private slots:
         const QString output = QString::fromLocal8Bit(run.readAll());
         QCOMPARE(run.exitStatus(), QProcess::CrashExit);
         QVERIFY2(output.contains(QStringLiteral("the window Form29 is defined twice")), qPrintable(output));
+    }
+
+    // A control asked for by a name its window does not have, or as a kind it is not, stops the
+    // program with the window's and the control's names, in every build.
+    void wrongControlNameStopsTheProgram_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("button") << "button" << "Command9";
+        QTest::newRow("label asked for as a button") << "button" << "Label1";
+        QTest::newRow("timer") << "timer" << "Timer9";
+        QTest::newRow("menu") << "menu" << "mnuNone";
+        QTest::newRow("menu item") << "menuItem" << "mnuNone";
+    }
+    void wrongControlNameStopsTheProgram()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        if (qEnvironmentVariableIsSet("TRY_WRONG_NAME")) {
+            Form *chooser = Forms::get(QStringLiteral("Form10"));
+            const QObject *found = kind == QLatin1String("button") ? static_cast<QObject *>(chooser->button(name))
+                                   : kind == QLatin1String("timer") ? static_cast<QObject *>(chooser->timer(name))
+                                   : kind == QLatin1String("menu")  ? static_cast<QObject *>(chooser->menu(name))
+                                                                    : static_cast<QObject *>(chooser->menuItem(name));
+            qInfo("went on with %p", static_cast<const void *>(found));
+            return;
+        }
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TRY_WRONG_NAME"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("wrongControlNameStopsTheProgram:") + QString::fromUtf8(QTest::currentDataTag())});
+        QVERIFY(run.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(run.readAll());
+        QCOMPARE(run.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(output.contains(QStringLiteral("the window Form10 has no control ") + name), qPrintable(output));
+        QVERIFY2(!output.contains(QStringLiteral("went on")), qPrintable(output));
     }
 
     void closeBoxUnloadsByDefault()
@@ -247,46 +364,85 @@ private slots:
     // A close request that reaches a window after it has hidden itself: the chooser behind a
     // paper or the simulation, the chapter window behind the exercises. Nothing moves: the hidden
     // window stays with its choice, the main menu stays away, the window on show stays.
-    void lateCloseRequestToAHiddenWindow_data()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::addColumn<QString>("hidden");
-        QTest::addColumn<QString>("onShow");
-        QTest::newRow("chooser behind set 5") << "paper" << "Form10" << "Form23";
-        QTest::newRow("chooser behind the simulation") << "simulation" << "Form10" << "Form12";
-        QTest::newRow("chapter window behind the exercises") << "exercises" << "Form2" << "Form6";
-    }
+    void lateCloseRequestToAHiddenWindow_data() { windowsBehindOthers(); }
     void lateCloseRequestToAHiddenWindow()
     {
         QFETCH(QString, way);
         QFETCH(QString, hidden);
         QFETCH(QString, onShow);
-        Forms::show(QStringLiteral("Form59"));
-        if (way == QLatin1String("exercises")) {
-            testing::click(QStringLiteral("Form59"), QStringLiteral("Command1"));
-            testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(8)"));
-            testing::click(QStringLiteral("Form2"), QStringLiteral("Command1"));
-        } else {
-            testing::click(QStringLiteral("Form59"), QStringLiteral("Command4"));
-            testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")),
-                                  QStringLiteral("第五套"));
-            if (way == QLatin1String("simulation"))
-                testing::click(QStringLiteral("Form10"), QStringLiteral("Option2"));
-            testing::click(QStringLiteral("Form10"), QStringLiteral("Command2"));
-        }
+        openBehind(way, hidden, onShow);
         QPointer<Form> window = Forms::find(hidden);
-        QVERIFY(window && window->isHidden());
-        QVERIFY(Forms::find(onShow) && Forms::find(onShow)->isVisible());
+        QVERIFY(window);
+        const QStringList before = stateOf(window);
 
         window->close();
         testing::settle();
         QVERIFY(window && Forms::find(hidden) == window && window->isHidden());
         QVERIFY(Forms::find(onShow)->isVisible());
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
+        QCOMPARE(stateOf(window), before);
         if (hidden == QLatin1String("Form10"))
             QCOMPARE(window->comboBox(QStringLiteral("Combo1"))->text(), QStringLiteral("第五套"));
-        else
+        else if (hidden == QLatin1String("Form2"))
             QCOMPARE(window->option(QStringLiteral("Optton(8)"))->isChecked(), true);
+    }
+
+    // A screen reader acts on any control it holds, shown or not: it presses the hidden window's
+    // buttons (its "返回" among them), chooses its options, opens its lists and writes into its
+    // text boxes (the chooser's set name). A window that is not on show takes none of it.
+    void hiddenWindowTakesNoInput_data() { windowsBehindOthers(); }
+    void hiddenWindowTakesNoInput()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, hidden);
+        QFETCH(QString, onShow);
+        openBehind(way, hidden, onShow);
+        QPointer<Form> window = Forms::find(hidden);
+        const QStringList before = stateOf(window);
+        const QStringList onShowBefore = windowsOnShow();
+
+        int acted = 0;
+        std::function<void(QAccessibleInterface *)> actOn = [&](QAccessibleInterface *face) {
+            if (!face || !window)
+                return;
+            if (QAccessibleEditableTextInterface *edit = face->editableTextInterface()) {
+                const int length = face->textInterface() ? face->textInterface()->characterCount() : 0;
+                edit->replaceText(0, length, QStringLiteral("第二套"));
+                face->setText(QAccessible::Value, QStringLiteral("第二套"));
+                ++acted;
+            }
+            // A screen reader may ask for an action the control listed while it was on show.
+            if (QAccessibleActionInterface *actions = face->actionInterface()) {
+                for (const QString &action : actions->actionNames() + QStringList{actions->pressAction(),
+                                                                                  actions->toggleAction(),
+                                                                                  actions->showMenuAction()})
+                    actions->doAction(action);
+                ++acted;
+            }
+            for (int i = 0; i < face->childCount(); ++i)
+                actOn(face->child(i));
+        };
+        actOn(QAccessible::queryAccessibleInterface(window));
+        QVERIFY2(acted > 10, qPrintable(QString::number(acted)));
+        // A press lands as a click 100 ms later.
+        QTest::qWait(300);
+        testing::settle();
+
+        QVERIFY(window && Forms::find(hidden) == window && window->isHidden());
+        QCOMPARE(windowsOnShow(), onShowBefore);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
+        QCOMPARE(stateOf(window), before);
+        if (hidden == QLatin1String("Form10"))
+            QCOMPARE(window->comboBox(QStringLiteral("Combo1"))->text(), QStringLiteral("第五套"));
+        // Back on show, the window takes the learner's input again.
+        if (way == QLatin1String("paper")) {
+            testing::click(onShow, QStringLiteral("Command3"));
+            QTRY_VERIFY(window->isVisible());
+            // The keyboard is where the learner left it: on "确定".
+            QTRY_COMPARE(QApplication::focusWidget(), window->control(QStringLiteral("Command2")));
+            testing::click(hidden, QStringLiteral("Command1"));
+            QVERIFY(Forms::find(QStringLiteral("Form59")) && Forms::find(QStringLiteral("Form59"))->isVisible());
+        }
     }
 
     void designerUnits_data()

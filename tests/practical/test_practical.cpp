@@ -520,6 +520,15 @@ private slots:
         QTest::keyClick(page, Qt::Key(key));
         QTRY_VERIFY(bar->hasFocus());
         QCOMPARE(bar->activeAction(), task()->menu(QStringLiteral("KSXM"))->menuAction());
+        // The title is drawn marked at once, before its menu drops down.
+        const QRect title = bar->actionGeometry(bar->activeAction());
+        const QImage drawn = bar->grab(title).toImage();
+        const QRgb mark = bar->palette().color(QPalette::Highlight).rgb();
+        int marked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                marked += drawn.pixel(x, y) == mark;
+        QVERIFY2(marked > drawn.width() * drawn.height() / 2, qPrintable(QString::number(marked)));
         QTest::keyClick(bar, Qt::Key_Down);
         QTRY_VERIFY(task()->menu(QStringLiteral("KSXM"))->isVisible());
         QTest::keyClick(task()->menu(QStringLiteral("KSXM")), Qt::Key_Escape);
