@@ -227,6 +227,15 @@ QString setName(int s)
     return setEntries().at(s - 1).name;
 }
 
+std::optional<int> setNumber(const QString &name)
+{
+    const std::vector<SetEntry> &entries = setEntries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].name == name)
+            return int(i) + 1;
+    return std::nullopt;
+}
+
 QString formName(int s)
 {
     return setEntries().at(s - 1).window;

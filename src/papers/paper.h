@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace papers {
@@ -79,6 +80,9 @@ int setCount();
 const PaperSet &paperSet(int s);
 // The name of set s in the chooser's list ("第一套", ...), from sets.json.
 QString setName(int s);
+// The set whose name is `name`, compared exactly (blanks, width and all) with the names in
+// sets.json; nothing for a text that names no set, as the chooser's typed text may be.
+std::optional<int> setNumber(const QString &name);
 // The name of set s's paper window, from sets.json; its paper file names the same window.
 QString formName(int s);
 // Whether the program holds the paper of set s.
