@@ -38,7 +38,7 @@ void ApplicationWindow::load()
 
 void ApplicationWindow::enter(const QString &chapter, const QString &sectionName)
 {
-    sets::enter(windows::Applications, QStringLiteral("应用题"), chapterLabel, chapter, sectionName);
+    sets::enter(windows::Applications, kinds::Application, chapterLabel, chapter, sectionName);
 }
 
 int ApplicationWindow::currentSet() const

@@ -54,7 +54,7 @@ void ChoiceWindow::load()
     }
     vb::ComboBox *types = comboBox(typeList);
     if (!isVb()) {
-        types->addItems({QStringLiteral("选择题"), QStringLiteral("填空题")});
+        types->addItems({kinds::Choice, kinds::FillIn});
         return;
     }
     types->clear();
@@ -102,7 +102,7 @@ void ChoiceWindow::open(const QString &chapter, const QString &sectionName)
     static const char *captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
     for (int i = 0; i < 4; ++i)
         option(answerOption(i))->setCaption(QString::fromUtf8(captions[i]));
-    comboBox(typeList)->setText(QStringLiteral("选择题"));
+    comboBox(typeList)->setText(kinds::Choice);
     vb::ListBox *sets = listBox(setList);
     sets->clear();
     sets->addItemText(QStringLiteral("第一套"));
@@ -125,7 +125,7 @@ void ChoiceWindow::enterFromExercise(const QString &form, const QString &chapter
 
 void ChoiceWindow::enterSection(const QString &chapter, const QString &sectionName, const QString &set)
 {
-    comboBox(typeList)->setText(QStringLiteral("选择题"));
+    comboBox(typeList)->setText(kinds::Choice);
     showSectionStart(chapter, sectionName);
     vb::ListBox *sets = listBox(setList);
     sets->clear();

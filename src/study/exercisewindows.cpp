@@ -56,10 +56,10 @@ const std::vector<Switch> &switches()
 {
     static const std::vector<Switch> table = [] {
         using namespace windows;
-        const QString choice = QStringLiteral("选择题");
-        const QString fillIn = QStringLiteral("填空题");
-        const QString operation = QStringLiteral("操作题");
-        const QString application = QStringLiteral("应用题");
+        const QString &choice = kinds::Choice;
+        const QString &fillIn = kinds::FillIn;
+        const QString &operation = kinds::Operation;
+        const QString &application = kinds::Application;
         const QString onlySet = QStringLiteral("共一套");
         const QString firstSet = QStringLiteral("第一套");
         return std::vector<Switch>{

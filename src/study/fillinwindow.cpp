@@ -44,7 +44,7 @@ void FillInWindow::load()
     types->clear();
     listBox(setList)->clear();
     if (Forms::get<ChapterWindow>(windows::Chapters)->chosenChapter() >= publicBasicsFirst()) {
-        types->addItems({QStringLiteral("选择题"), QStringLiteral("填空题")});
+        types->addItems({kinds::Choice, kinds::FillIn});
         return;
     }
     addChosenSectionTypes(types);
@@ -58,7 +58,7 @@ void FillInWindow::enter(const QString &chapter, const QString &sectionName)
     w->label(sectionLabel)->setCaption(sectionName);
     w->label(questionLabel)->setAlign(vb::Align::Center);
     w->label(questionLabel)->setCaption(fillTexts().value(QLatin1String("prompt")).toString());
-    w->comboBox(typeList)->setText(QStringLiteral("填空题"));
+    w->comboBox(typeList)->setText(kinds::FillIn);
     vb::ListBox *sets = w->listBox(setList);
     sets->clear();
     sets->addItemText(QStringLiteral("共一套"));
