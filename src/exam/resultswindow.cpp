@@ -2,6 +2,7 @@
 
 #include "forms/registry.h"
 #include "papers/paper.h"
+#include "program/question.h"
 #include "program/windows.h"
 
 namespace exam {
@@ -70,7 +71,7 @@ QString ResultsWindow::verdictLabel(int i)
 
 void ResultsWindow::goBack()
 {
-    vb::CurrentQuestion = 0;
+    program::CurrentQuestion = 0;
     unload();
     Forms::show(windows::PaperChooser);
 }

@@ -1,6 +1,7 @@
 #include "study/applicationwindow.h"
 
 #include "forms/registry.h"
+#include "program/question.h"
 #include "program/windows.h"
 #include "study/applications.h"
 #include "study/exercisewindows.h"
@@ -76,7 +77,7 @@ void ApplicationWindow::showSamples()
 
 void ApplicationWindow::goBack()
 {
-    vb::CurrentQuestion = 0;
+    program::CurrentQuestion = 0;
     Forms::unload(windows::VbChoices);
     unload();
     Forms::show(windows::Chapters);

@@ -1,6 +1,7 @@
 #include "study/choicewindow.h"
 
 #include "forms/registry.h"
+#include "program/question.h"
 #include "program/windows.h"
 #include "study/exercisewindows.h"
 
@@ -161,25 +162,25 @@ void ChoiceWindow::turnQuestion(bool forward)
         o->setAutoExclusive(true);
     }
     if (!forward) {
-        if (vb::CurrentQuestion > 1)
-            --vb::CurrentQuestion;
+        if (program::CurrentQuestion > 1)
+            --program::CurrentQuestion;
         else
             notice("redo");
     } else {
-        vb::CurrentQuestion = std::int16_t(vb::CurrentQuestion + 1);
+        program::CurrentQuestion = std::int16_t(program::CurrentQuestion + 1);
     }
     const std::vector<Exercise> *questions = section();
     if (!questions)
         return;
     const int n = int(questions->size());
-    if (vb::CurrentQuestion >= 1 && vb::CurrentQuestion <= n) {
-        const Exercise &e = questions->at(vb::CurrentQuestion - 1);
+    if (program::CurrentQuestion >= 1 && program::CurrentQuestion <= n) {
+        const Exercise &e = questions->at(program::CurrentQuestion - 1);
         setQuestion(e.lines.join(QLatin1String("\r\n")));
         for (int i = 0; i < 4; ++i)
             option(answerOption(i))->setCaption(e.options[i].join(QLatin1String("\r\n")));
-    } else if (vb::CurrentQuestion > n) {
+    } else if (program::CurrentQuestion > n) {
         notice("end");
-        vb::CurrentQuestion = std::int16_t(n);
+        program::CurrentQuestion = std::int16_t(n);
     }
 }
 
@@ -187,9 +188,9 @@ void ChoiceWindow::turnQuestion(bool forward)
 void ChoiceWindow::judgeAnswer()
 {
     const std::vector<Exercise> *questions = section();
-    if (!questions || vb::CurrentQuestion < 1 || vb::CurrentQuestion > int(questions->size()))
+    if (!questions || program::CurrentQuestion < 1 || program::CurrentQuestion > int(questions->size()))
         return;
-    const int key = questions->at(vb::CurrentQuestion - 1).key;
+    const int key = questions->at(program::CurrentQuestion - 1).key;
     const bool right = option(answerOption(key))->isChecked();
     textBox(verdictBox)->setText(choiceTexts().value(right ? QLatin1String("right") : QLatin1String("wrong")).toString());
 }
@@ -197,8 +198,8 @@ void ChoiceWindow::judgeAnswer()
 void ChoiceWindow::showCommentary()
 {
     const std::vector<Exercise> *questions = section();
-    if (questions && vb::CurrentQuestion >= 1 && vb::CurrentQuestion <= int(questions->size())) {
-        const QString &commentary = questions->at(vb::CurrentQuestion - 1).commentary;
+    if (questions && program::CurrentQuestion >= 1 && program::CurrentQuestion <= int(questions->size())) {
+        const QString &commentary = questions->at(program::CurrentQuestion - 1).commentary;
         if (!commentary.isEmpty())
             Forms::get(windows::Commentary)->label(commentaryText)->setCaption(commentary);
     }
@@ -207,7 +208,7 @@ void ChoiceWindow::showCommentary()
 
 void ChoiceWindow::goBack()
 {
-    vb::CurrentQuestion = 0;
+    program::CurrentQuestion = 0;
     unload();
     Forms::show(windows::Chapters);
 }

@@ -1,6 +1,7 @@
 #include "study/exercisewindows.h"
 
 #include "forms/registry.h"
+#include "program/question.h"
 #include "program/windows.h"
 #include "study/applicationwindow.h"
 #include "study/chapterwindow.h"
@@ -99,7 +100,7 @@ void switchExerciseType(vb::Form *from, const QString &chapter, const QString &s
         Forms::get<ChapterWindow>(windows::Chapters)->chosenChapter() >= publicBasicsFirst())
         choices = windows::BasicsChoices;
     if (!row->keepCount)
-        vb::CurrentQuestion = 0;
+        program::CurrentQuestion = 0;
     switch (row->target) {
     case Target::Itself:
         from->showWindow();

@@ -5,10 +5,12 @@
 #include "exam/windows.h"
 #include "forms/vb.h"
 #include "papers/paper.h"
+#include "program/question.h"
 
 #include <QRegularExpression>
 
 using namespace vb;
+using program::CurrentQuestion;
 using exam::PaperWindow;
 using testing::click;
 using testing::find;
