@@ -17,6 +17,12 @@ using testing::find;
 
 namespace {
 
+// The colour of a right answer on the results window: red, but for question (1) of sets 6 to 10,
+// which their hand-in colours &H000009F8.
+constexpr Colour Right = 0x000000FF;
+constexpr std::array<Colour, 10> firstRight{Right, Right, Right, Right, Right,
+                                            0x000009F8, 0x000009F8, 0x000009F8, 0x000009F8, 0x000009F8};
+
 PaperWindow *openSet(int s)
 {
     Forms::show(QStringLiteral("Form59"));
@@ -169,7 +175,7 @@ private slots:
         QCOMPARE(find<Label>(results, QStringLiteral("Label8"))->caption(), QStringLiteral("100"));
         for (int i = 1; i <= 50; ++i)
             QCOMPARE(find<Label>(results, exam::ResultsWindow::verdictLabel(i))->backColor(),
-                     i == 1 ? p.firstRightColour : exam::VerdictRight);
+                     i == 1 ? firstRight.at(set - 1) : Right);
 
         // Every results text has the stated number of lines and ends in its answer.
         for (int i = 1; i <= 50; ++i) {
