@@ -74,7 +74,6 @@ void readAnswers(int s, PaperSet &p)
 void readPaper(int s, PaperSet &p)
 {
     const QJsonObject o = content::object(paperResource(s));
-    p.hasQuestions = true;
     p.form = o.value(QLatin1String("form")).toString();
     if (o.contains(QLatin1String("firstRightColour")))
         p.firstRightColour = content::parseColour(o.value(QLatin1String("firstRightColour")).toString());

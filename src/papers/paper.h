@@ -46,7 +46,6 @@ struct KeyTextDeparture {
 
 struct PaperSet {
     int set = 0;
-    bool hasQuestions = false;       // the paper itself is in the program (else only its answers)
     QString form;                    // the window's form name
     QJsonObject window;              // client area and places that differ from the common design
     QJsonObject choiceCard;          // captions and sizes that differ on the multiple-choice card
