@@ -64,10 +64,6 @@ void readAnswers(int s, PaperSet &p)
                 malformed(s, "a departure names no line");
         p.departures.push_back(dep);
     }
-    for (const QJsonValue &v : o.value(QLatin1String("keyTextLines")).toArray())
-        p.keyTextLines.push_back(v.toInt());
-    if (!p.keyTextLines.empty() && p.keyTextLines.size() != 50)
-        malformed(s, "the results line counts are not 50");
 }
 
 // The paper itself: window places, answer card, question texts and the texts the hand-in accepts.

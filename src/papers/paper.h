@@ -59,7 +59,6 @@ struct PaperSet {
     std::vector<Blank> blanks;             // 15, in order
     content::Colour firstRightColour = 0x000000FF; // the results colour of a right answer to (1)
     std::vector<KeyTextDeparture> departures;
-    std::vector<int> keyTextLines;         // 50 line counts of the results texts, 0 where unknown
 
     int fillInCount() const { return int(fillIns.size()); }
     int lastQuestion() const { return 35 + fillInCount(); }

@@ -1,6 +1,7 @@
 // Every paper set the program holds, from the chooser through a full hand-in to its results texts.
 #include "support/testsupport.h"
 
+#include "exam/keytextlines.h"
 #include "exam/rules.h"
 #include "exam/windows.h"
 #include "forms/vb.h"
@@ -181,7 +182,7 @@ private slots:
         for (int i = 1; i <= 50; ++i) {
             click(results, exam::ResultsWindow::verdictLabel(i));
             const QString text = find<TextArea>(results, QStringLiteral("Text18"))->text();
-            QVERIFY2(text.split(QStringLiteral("\r\n")).size() == p.keyTextLines.at(i - 1),
+            QVERIFY2(text.split(QStringLiteral("\r\n")).size() == keyTextLines.at(set - 1).at(i - 1),
                      qPrintable(QStringLiteral("item %1: %2 lines").arg(i).arg(text.split(QStringLiteral("\r\n")).size())));
             QVERIFY(text.endsWith(i <= 35 ? QStringLiteral("正确答案：") + p.choices.at(i - 1).key
                                           : QStringLiteral("题正确答案：") + p.blanks.at(i - 36).answer));
