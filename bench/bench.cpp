@@ -10,6 +10,7 @@
 #include "forms/registry.h"
 #include "forms/vb.h"
 #include "papers/paper.h"
+#include "program/question.h"
 #include "study/chapters.h"
 
 #include <QApplication>
@@ -133,7 +134,7 @@ void atMenu()
 {
     Forms::reset();
     settle();
-    vb::CurrentQuestion = 0;
+    program::CurrentQuestion = 0;
     Forms::show(QStringLiteral("Form59"));
     QCoreApplication::processEvents();
 }

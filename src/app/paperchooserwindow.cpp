@@ -40,9 +40,8 @@ void PaperChooserWindow::drawAhead()
 // The written paper of the set on show is built while the learner reads the chooser.
 void PaperChooserWindow::buildPaperAhead()
 {
-    const int k = int(paperSetNames().indexOf(paperSet()));
-    if (k >= 0)
-        Forms::buildAhead(papers::formName(k + 1), formName());
+    if (const std::optional<int> s = papers::setNumber(paperSet()))
+        Forms::buildAhead(papers::formName(*s), formName());
 }
 
 QString PaperChooserWindow::paperSet() const
@@ -62,14 +61,9 @@ void PaperChooserWindow::load()
 void PaperChooserWindow::startExam()
 {
     bool shown = false;
-    bool stopped = false;
-    const bool written = option(writtenOption)->isChecked();
-    for (int k = 1; k <= papers::setCount() && !stopped; ++k) {
-        if (paperSet() == paperSetNames().at(k - 1) && written) {
-            shown = Forms::show(papers::formName(k));
-            stopped = true;
-        }
-    }
+    const std::optional<int> s = papers::setNumber(paperSet());
+    if (s && option(writtenOption)->isChecked())
+        shown = Forms::show(papers::formName(*s));
     if (!shown && option(practicalOption)->isChecked())
         shown = Forms::show(windows::PracticalStart);
     // With no window to go to (no such set, or a window the program does not have yet) the

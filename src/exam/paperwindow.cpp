@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "exam/resultswindow.h"
 #include "forms/registry.h"
+#include "program/question.h"
 #include "program/windows.h"
 
 #include <QJsonArray>
@@ -225,7 +226,7 @@ void PaperWindow::showQuestion(int n)
     box->setAlign(vb::Align::Left);
     box->setFontSize(10);
     numberLabel(n)->setBackColor(CardCurrent);
-    vb::CurrentQuestion = std::int16_t(n);
+    program::CurrentQuestion = std::int16_t(n);
     const QString &own = n <= 35 ? m_paper.choices.at(n - 1).clickHeading : m_paper.fillIns.at(n - 36).clickHeading;
     const QString &heading = !own.isEmpty() ? own : n <= 35 ? m_paper.choiceHeading : m_paper.fillInHeading;
     label(m_paper.headingLabel)->setCaption(heading);
@@ -235,7 +236,7 @@ void PaperWindow::showQuestion(int n)
 
 void PaperWindow::chooseOption(int q, int index)
 {
-    const auto colours = optionClick(vb::CurrentQuestion, q, index);
+    const auto colours = optionClick(program::CurrentQuestion, q, index);
     if (!colours)
         return;
     for (int i = 1; i <= 4; ++i)
@@ -255,7 +256,7 @@ void PaperWindow::stepQuestion(int index)
     vb::TextArea *box = questionBox();
     box->setAlign(vb::Align::Left);
     box->setFontSize(10);
-    const Step s = step(vb::CurrentQuestion, index, m_paper.lastQuestion());
+    const Step s = step(program::CurrentQuestion, index, m_paper.lastQuestion());
     if (s.hintBeforeHeading == Step::Hint::Start)
         showHint(m_paper.startHint);
     label(m_paper.headingLabel)->setCaption(s.choiceHeading ? m_paper.choiceHeading : m_paper.fillInHeading);
@@ -269,7 +270,7 @@ void PaperWindow::stepQuestion(int index)
     }
     if (s.hintAfterHeading == Step::Hint::End)
         showHint(m_paper.endHint);
-    vb::CurrentQuestion = s.current;
+    program::CurrentQuestion = s.current;
 }
 
 void PaperWindow::stopCountdown()
@@ -321,7 +322,7 @@ void PaperWindow::handIn()
 
 void PaperWindow::goBack()
 {
-    vb::CurrentQuestion = 0;
+    program::CurrentQuestion = 0;
     Forms::show(windows::PaperChooser);
     unload();
 }

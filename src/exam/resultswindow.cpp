@@ -2,6 +2,7 @@
 
 #include "forms/registry.h"
 #include "papers/paper.h"
+#include "program/question.h"
 #include "program/windows.h"
 
 namespace exam {
@@ -41,18 +42,13 @@ void ResultsWindow::showJudgement(const Judgement &j)
     label(notDoneCountLabel)->setCaption(QString::number(j.notDone));
 }
 
-// The question of the current paper set with its correct answer. The set is the chooser's text,
-// compared exactly with the set names in order; a text that names none writes nothing.
+// The question of the current paper set with its correct answer. The set is the one the
+// chooser's text names; a text that names none writes nothing.
 void ResultsWindow::showAnswer(int i)
 {
-    vb::ComboBox *sets = Forms::get(windows::PaperChooser)->comboBox(chooserSetList);
-    for (int s = 1; s <= papers::setCount(); ++s) {
-        if (sets->text() != papers::setName(s))
-            continue;
-        if (papers::hasPaperSet(s))
-            textArea(answerBox)->setText(papers::paperSet(s).keyText(i));
-        return;
-    }
+    const std::optional<int> s = papers::setNumber(Forms::get(windows::PaperChooser)->comboBox(chooserSetList)->text());
+    if (s && papers::hasPaperSet(*s))
+        textArea(answerBox)->setText(papers::paperSet(*s).keyText(i));
 }
 
 QString ResultsWindow::verdictLabel(int i)
@@ -75,7 +71,7 @@ QString ResultsWindow::verdictLabel(int i)
 
 void ResultsWindow::goBack()
 {
-    vb::CurrentQuestion = 0;
+    program::CurrentQuestion = 0;
     unload();
     Forms::show(windows::PaperChooser);
 }

@@ -21,11 +21,11 @@ void Countdown::secondTick()
     seconds = std::int16_t(seconds - 1);
 }
 
-std::optional<std::array<vb::Colour, 4>> optionClick(std::int16_t current, int q, int index)
+std::optional<std::array<content::Colour, 4>> optionClick(std::int16_t current, int q, int index)
 {
     if (current != q || index < 1 || index > 4)
         return std::nullopt;
-    std::array<vb::Colour, 4> row;
+    std::array<content::Colour, 4> row;
     for (int i = 1; i <= 4; ++i)
         row[i - 1] = i == index ? OptionChosen : OptionNotChosen;
     return row;
@@ -33,7 +33,7 @@ std::optional<std::array<vb::Colour, 4>> optionClick(std::int16_t current, int q
 
 bool rowAnswered(const OptionRow &row)
 {
-    return std::any_of(row.begin(), row.end(), [](vb::Colour c) { return c == OptionChosen; });
+    return std::any_of(row.begin(), row.end(), [](content::Colour c) { return c == OptionChosen; });
 }
 
 bool groupAnswered(const QStringList &boxes)
@@ -72,7 +72,7 @@ Judgement judge(const std::array<OptionRow, 35> &rows, const std::array<QString,
             ++j.right;
             j.score += 2;
             j.verdicts[q] = q == 0 ? keys.firstRight : VerdictRight;
-        } else if (std::all_of(row.begin(), row.end(), [](vb::Colour c) { return c == OptionNotChosen; })) {
+        } else if (std::all_of(row.begin(), row.end(), [](content::Colour c) { return c == OptionNotChosen; })) {
             ++j.notDone;
             j.verdicts[q] = VerdictNotDone;
         } else {

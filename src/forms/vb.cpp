@@ -8,8 +8,6 @@
 
 namespace vb {
 
-std::int16_t CurrentQuestion = 0;
-
 namespace {
 // The classic desktop scheme the windows were designed on, by system colour number (the low byte
 // of a value with the top bit set), as 0xRRGGBB.

@@ -64,17 +64,12 @@ void readAnswers(int s, PaperSet &p)
                 malformed(s, "a departure names no line");
         p.departures.push_back(dep);
     }
-    for (const QJsonValue &v : o.value(QLatin1String("keyTextLines")).toArray())
-        p.keyTextLines.push_back(v.toInt());
-    if (!p.keyTextLines.empty() && p.keyTextLines.size() != 50)
-        malformed(s, "the results line counts are not 50");
 }
 
 // The paper itself: window places, answer card, question texts and the texts the hand-in accepts.
 void readPaper(int s, PaperSet &p)
 {
     const QJsonObject o = content::object(paperResource(s));
-    p.hasQuestions = true;
     p.form = o.value(QLatin1String("form")).toString();
     if (o.contains(QLatin1String("firstRightColour")))
         p.firstRightColour = content::parseColour(o.value(QLatin1String("firstRightColour")).toString());
@@ -225,6 +220,15 @@ int setCount()
 QString setName(int s)
 {
     return setEntries().at(s - 1).name;
+}
+
+std::optional<int> setNumber(const QString &name)
+{
+    const std::vector<SetEntry> &entries = setEntries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].name == name)
+            return int(i) + 1;
+    return std::nullopt;
 }
 
 QString formName(int s)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace papers {
@@ -45,7 +46,6 @@ struct KeyTextDeparture {
 
 struct PaperSet {
     int set = 0;
-    bool hasQuestions = false;       // the paper itself is in the program (else only its answers)
     QString form;                    // the window's form name
     QJsonObject window;              // client area and places that differ from the common design
     QJsonObject choiceCard;          // captions and sizes that differ on the multiple-choice card
@@ -59,7 +59,6 @@ struct PaperSet {
     std::vector<Blank> blanks;             // 15, in order
     content::Colour firstRightColour = 0x000000FF; // the results colour of a right answer to (1)
     std::vector<KeyTextDeparture> departures;
-    std::vector<int> keyTextLines;         // 50 line counts of the results texts, 0 where unknown
 
     int fillInCount() const { return int(fillIns.size()); }
     int lastQuestion() const { return 35 + fillInCount(); }
@@ -79,6 +78,9 @@ int setCount();
 const PaperSet &paperSet(int s);
 // The name of set s in the chooser's list ("第一套", ...), from sets.json.
 QString setName(int s);
+// The set whose name is `name`, compared exactly (blanks, width and all) with the names in
+// sets.json; nothing for a text that names no set, as the chooser's typed text may be.
+std::optional<int> setNumber(const QString &name);
 // The name of set s's paper window, from sets.json; its paper file names the same window.
 QString formName(int s);
 // Whether the program holds the paper of set s.

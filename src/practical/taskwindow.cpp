@@ -29,14 +29,10 @@ const QString chooserSetList = QStringLiteral("Combo1");
 constexpr vb::Colour PageOnShow = 0x80000014;
 constexpr vb::Colour PageNotOnShow = 0x80000013;
 
-// The paper set named by the chooser's list, compared exactly with the set names; 0 for none.
+// The paper set named by the chooser's list; 0 for none.
 int currentSet()
 {
-    vb::ComboBox *sets = Forms::get(windows::PaperChooser)->comboBox(chooserSetList);
-    for (int s = 1; s <= papers::setCount(); ++s)
-        if (sets->text() == papers::setName(s))
-            return s;
-    return 0;
+    return papers::setNumber(Forms::get(windows::PaperChooser)->comboBox(chooserSetList)->text()).value_or(0);
 }
 
 } // namespace

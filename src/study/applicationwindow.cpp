@@ -1,6 +1,7 @@
 #include "study/applicationwindow.h"
 
 #include "forms/registry.h"
+#include "program/question.h"
 #include "program/windows.h"
 #include "study/applications.h"
 #include "study/exercisewindows.h"
@@ -38,7 +39,7 @@ void ApplicationWindow::load()
 
 void ApplicationWindow::enter(const QString &chapter, const QString &sectionName)
 {
-    sets::enter(windows::Applications, QStringLiteral("应用题"), chapterLabel, chapter, sectionName);
+    sets::enter(windows::Applications, kinds::Application, chapterLabel, chapter, sectionName);
 }
 
 int ApplicationWindow::currentSet() const
@@ -76,7 +77,7 @@ void ApplicationWindow::showSamples()
 
 void ApplicationWindow::goBack()
 {
-    vb::CurrentQuestion = 0;
+    program::CurrentQuestion = 0;
     Forms::unload(windows::VbChoices);
     unload();
     Forms::show(windows::Chapters);

@@ -24,7 +24,15 @@ const std::vector<Chapter> &chapters();
 int publicBasicsFirst();
 bool isPublicBasics(const QString &chapter);
 
-// The kinds of exercise ("选择题", "填空题", ...) of a Visual Basic section, in the type list's order.
+// The kinds of exercise, by the names the exercise windows' type lists give them.
+namespace kinds {
+inline const QString Choice = QStringLiteral("选择题");
+inline const QString FillIn = QStringLiteral("填空题");
+inline const QString Operation = QStringLiteral("操作题");
+inline const QString Application = QStringLiteral("应用题");
+} // namespace kinds
+
+// The kinds of exercise (kinds::Choice, ...) of a Visual Basic section, in the type list's order.
 QStringList sectionTypes(const QString &chapter, const QString &section);
 
 // A section by its chapter's caption and its name: what the exercise contents are filed under.

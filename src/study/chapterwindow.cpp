@@ -2,6 +2,7 @@
 
 #include "forms/msgbox.h"
 #include "forms/registry.h"
+#include "program/question.h"
 #include "program/windows.h"
 #include "study/chapters.h"
 #include "study/choicewindow.h"
@@ -94,7 +95,7 @@ void ChapterWindow::startExercises()
     }
     for (const QString &name : {windows::VbChoices, windows::Operations, windows::FillIns, windows::Applications})
         Forms::unload(name);
-    vb::CurrentQuestion = 0;
+    program::CurrentQuestion = 0;
     const int c = chosenChapter();
     const QString target = c >= publicBasicsFirst() ? windows::BasicsChoices : windows::VbChoices;
     Forms::get<ChoiceWindow>(target)->open(chapters().at(c).caption, chosenSection());

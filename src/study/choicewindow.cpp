@@ -1,6 +1,7 @@
 #include "study/choicewindow.h"
 
 #include "forms/registry.h"
+#include "program/question.h"
 #include "program/windows.h"
 #include "study/exercisewindows.h"
 
@@ -54,7 +55,7 @@ void ChoiceWindow::load()
     }
     vb::ComboBox *types = comboBox(typeList);
     if (!isVb()) {
-        types->addItems({QStringLiteral("选择题"), QStringLiteral("填空题")});
+        types->addItems({kinds::Choice, kinds::FillIn});
         return;
     }
     types->clear();
@@ -102,7 +103,7 @@ void ChoiceWindow::open(const QString &chapter, const QString &sectionName)
     static const char *captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
     for (int i = 0; i < 4; ++i)
         option(answerOption(i))->setCaption(QString::fromUtf8(captions[i]));
-    comboBox(typeList)->setText(QStringLiteral("选择题"));
+    comboBox(typeList)->setText(kinds::Choice);
     vb::ListBox *sets = listBox(setList);
     sets->clear();
     sets->addItemText(QStringLiteral("第一套"));
@@ -125,7 +126,7 @@ void ChoiceWindow::enterFromExercise(const QString &form, const QString &chapter
 
 void ChoiceWindow::enterSection(const QString &chapter, const QString &sectionName, const QString &set)
 {
-    comboBox(typeList)->setText(QStringLiteral("选择题"));
+    comboBox(typeList)->setText(kinds::Choice);
     showSectionStart(chapter, sectionName);
     vb::ListBox *sets = listBox(setList);
     sets->clear();
@@ -161,25 +162,25 @@ void ChoiceWindow::turnQuestion(bool forward)
         o->setAutoExclusive(true);
     }
     if (!forward) {
-        if (vb::CurrentQuestion > 1)
-            --vb::CurrentQuestion;
+        if (program::CurrentQuestion > 1)
+            --program::CurrentQuestion;
         else
             notice("redo");
     } else {
-        vb::CurrentQuestion = std::int16_t(vb::CurrentQuestion + 1);
+        program::CurrentQuestion = std::int16_t(program::CurrentQuestion + 1);
     }
     const std::vector<Exercise> *questions = section();
     if (!questions)
         return;
     const int n = int(questions->size());
-    if (vb::CurrentQuestion >= 1 && vb::CurrentQuestion <= n) {
-        const Exercise &e = questions->at(vb::CurrentQuestion - 1);
+    if (program::CurrentQuestion >= 1 && program::CurrentQuestion <= n) {
+        const Exercise &e = questions->at(program::CurrentQuestion - 1);
         setQuestion(e.lines.join(QLatin1String("\r\n")));
         for (int i = 0; i < 4; ++i)
             option(answerOption(i))->setCaption(e.options[i].join(QLatin1String("\r\n")));
-    } else if (vb::CurrentQuestion > n) {
+    } else if (program::CurrentQuestion > n) {
         notice("end");
-        vb::CurrentQuestion = std::int16_t(n);
+        program::CurrentQuestion = std::int16_t(n);
     }
 }
 
@@ -187,9 +188,9 @@ void ChoiceWindow::turnQuestion(bool forward)
 void ChoiceWindow::judgeAnswer()
 {
     const std::vector<Exercise> *questions = section();
-    if (!questions || vb::CurrentQuestion < 1 || vb::CurrentQuestion > int(questions->size()))
+    if (!questions || program::CurrentQuestion < 1 || program::CurrentQuestion > int(questions->size()))
         return;
-    const int key = questions->at(vb::CurrentQuestion - 1).key;
+    const int key = questions->at(program::CurrentQuestion - 1).key;
     const bool right = option(answerOption(key))->isChecked();
     textBox(verdictBox)->setText(choiceTexts().value(right ? QLatin1String("right") : QLatin1String("wrong")).toString());
 }
@@ -197,8 +198,8 @@ void ChoiceWindow::judgeAnswer()
 void ChoiceWindow::showCommentary()
 {
     const std::vector<Exercise> *questions = section();
-    if (questions && vb::CurrentQuestion >= 1 && vb::CurrentQuestion <= int(questions->size())) {
-        const QString &commentary = questions->at(vb::CurrentQuestion - 1).commentary;
+    if (questions && program::CurrentQuestion >= 1 && program::CurrentQuestion <= int(questions->size())) {
+        const QString &commentary = questions->at(program::CurrentQuestion - 1).commentary;
         if (!commentary.isEmpty())
             Forms::get(windows::Commentary)->label(commentaryText)->setCaption(commentary);
     }
@@ -207,7 +208,7 @@ void ChoiceWindow::showCommentary()
 
 void ChoiceWindow::goBack()
 {
-    vb::CurrentQuestion = 0;
+    program::CurrentQuestion = 0;
     unload();
     Forms::show(windows::Chapters);
 }

@@ -1,6 +1,7 @@
 #include "study/exercisewindows.h"
 
 #include "forms/registry.h"
+#include "program/question.h"
 #include "program/windows.h"
 #include "study/applicationwindow.h"
 #include "study/chapterwindow.h"
@@ -56,10 +57,10 @@ const std::vector<Switch> &switches()
 {
     static const std::vector<Switch> table = [] {
         using namespace windows;
-        const QString choice = QStringLiteral("选择题");
-        const QString fillIn = QStringLiteral("填空题");
-        const QString operation = QStringLiteral("操作题");
-        const QString application = QStringLiteral("应用题");
+        const QString &choice = kinds::Choice;
+        const QString &fillIn = kinds::FillIn;
+        const QString &operation = kinds::Operation;
+        const QString &application = kinds::Application;
         const QString onlySet = QStringLiteral("共一套");
         const QString firstSet = QStringLiteral("第一套");
         return std::vector<Switch>{
@@ -99,7 +100,7 @@ void switchExerciseType(vb::Form *from, const QString &chapter, const QString &s
         Forms::get<ChapterWindow>(windows::Chapters)->chosenChapter() >= publicBasicsFirst())
         choices = windows::BasicsChoices;
     if (!row->keepCount)
-        vb::CurrentQuestion = 0;
+        program::CurrentQuestion = 0;
     switch (row->target) {
     case Target::Itself:
         from->showWindow();

@@ -1,6 +1,7 @@
 #include "study/fillinwindow.h"
 
 #include "forms/registry.h"
+#include "program/question.h"
 #include "program/windows.h"
 #include "study/chapterwindow.h"
 #include "study/exercisewindows.h"
@@ -44,7 +45,7 @@ void FillInWindow::load()
     types->clear();
     listBox(setList)->clear();
     if (Forms::get<ChapterWindow>(windows::Chapters)->chosenChapter() >= publicBasicsFirst()) {
-        types->addItems({QStringLiteral("选择题"), QStringLiteral("填空题")});
+        types->addItems({kinds::Choice, kinds::FillIn});
         return;
     }
     addChosenSectionTypes(types);
@@ -58,7 +59,7 @@ void FillInWindow::enter(const QString &chapter, const QString &sectionName)
     w->label(sectionLabel)->setCaption(sectionName);
     w->label(questionLabel)->setAlign(vb::Align::Center);
     w->label(questionLabel)->setCaption(fillTexts().value(QLatin1String("prompt")).toString());
-    w->comboBox(typeList)->setText(QStringLiteral("填空题"));
+    w->comboBox(typeList)->setText(kinds::FillIn);
     vb::ListBox *sets = w->listBox(setList);
     sets->clear();
     sets->addItemText(QStringLiteral("共一套"));
@@ -78,21 +79,21 @@ void FillInWindow::turnQuestion(bool forward)
     label(questionLabel)->setAlign(vb::Align::Left);
     Forms::get(windows::Notice);   // loaded on every turn, shown only with a notice
     if (!forward) {
-        if (vb::CurrentQuestion > 1)
-            --vb::CurrentQuestion;
+        if (program::CurrentQuestion > 1)
+            --program::CurrentQuestion;
         else
             showNotice(fillTexts().value(QLatin1String("startNotice")).toString());
     } else {
-        vb::CurrentQuestion = std::int16_t(vb::CurrentQuestion + 1);
+        program::CurrentQuestion = std::int16_t(program::CurrentQuestion + 1);
     }
     if (const std::vector<FillIn> *questions = section()) {
         const int n = int(questions->size());
-        if (vb::CurrentQuestion >= 1 && vb::CurrentQuestion <= n) {
-            label(questionLabel)->setCaption(questions->at(vb::CurrentQuestion - 1).text);
-        } else if (vb::CurrentQuestion > n) {
+        if (program::CurrentQuestion >= 1 && program::CurrentQuestion <= n) {
+            label(questionLabel)->setCaption(questions->at(program::CurrentQuestion - 1).text);
+        } else if (program::CurrentQuestion > n) {
             const bool basics = isPublicBasics(label(chapterLabel)->caption());
             showNotice(fillTexts().value(basics ? QLatin1String("endBasics") : QLatin1String("endVb")).toString());
-            vb::CurrentQuestion = std::int16_t(n);
+            program::CurrentQuestion = std::int16_t(n);
         }
     }
     textBox(answerBox)->setText(QString());
@@ -102,10 +103,10 @@ void FillInWindow::turnQuestion(bool forward)
 void FillInWindow::showAnswer()
 {
     const std::vector<FillIn> *questions = section();
-    if (questions && vb::CurrentQuestion >= 1 && vb::CurrentQuestion <= int(questions->size())) {
+    if (questions && program::CurrentQuestion >= 1 && program::CurrentQuestion <= int(questions->size())) {
         const QString text = fillTexts().value(QLatin1String("typedPrefix")).toString() +
                              textBox(answerBox)->text() + QStringLiteral("\n\n") +
-                             questions->at(vb::CurrentQuestion - 1).answer + QStringLiteral("\n\n ");
+                             questions->at(program::CurrentQuestion - 1).answer + QStringLiteral("\n\n ");
         Forms::get(windows::Commentary)->label(commentaryText)->setCaption(text);
     }
     Forms::show(windows::Commentary);

@@ -38,7 +38,7 @@ void OperationWindow::load()
 
 void OperationWindow::enter(const QString &chapter, const QString &sectionName)
 {
-    sets::enter(windows::Operations, QStringLiteral("操作题"), chapterLabel, chapter, sectionName);
+    sets::enter(windows::Operations, kinds::Operation, chapterLabel, chapter, sectionName);
 }
 
 int OperationWindow::currentSet() const

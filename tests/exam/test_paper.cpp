@@ -7,11 +7,13 @@
 #include "exam/windows.h"
 #include "forms/vb.h"
 #include "papers/paper.h"
+#include "program/question.h"
 
 #include <QApplication>
 #include <QMenu>
 
 using namespace vb;
+using program::CurrentQuestion;
 using exam::PaperWindow;
 using testing::click;
 using testing::find;

@@ -2,6 +2,7 @@
 // current paper set with its correct answer.
 #include "support/testsupport.h"
 
+#include "exam/keytextlines.h"
 #include "exam/windows.h"
 #include "forms/vb.h"
 #include "papers/paper.h"
@@ -67,7 +68,7 @@ private slots:
         clickItem(item);
         const QString text = answerBox()->text();
         const QStringList lines = text.split(QStringLiteral("\r\n"));
-        QCOMPARE(lines.size(), set.keyTextLines.at(item - 1));
+        QCOMPARE(lines.size(), keyTextLines.at(0).at(item - 1));
         QVERIFY(!lines.contains(QString()));
         QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
         if (item <= 35) {
@@ -186,11 +187,8 @@ private slots:
             QVERIFY(!b.answer.isEmpty());
             QVERIFY(b.answer.trimmed() == b.answer);
         }
-        QCOMPARE(int(p.keyTextLines.size()), 50);
-        for (int lines : p.keyTextLines)
-            QVERIFY(lines >= 2 && lines <= 32);
         for (const papers::KeyTextDeparture &d : p.departures) {
-            const int questionLines = p.keyTextLines.at(d.item - 1) - 1;
+            const int questionLines = keyTextLines.at(set - 1).at(d.item - 1) - 1;
             if (!d.questionLines.isEmpty())
                 QCOMPARE(int(d.questionLines.size()), questionLines);
             for (const auto &[line, text] : d.lines)

@@ -80,7 +80,7 @@ private slots:
         boxes[0] = QStringLiteral("x");
         boxes[1] = QStringLiteral("X");
         const Judgement j = judge(rows, boxes, keys);
-        QCOMPARE(j.verdicts[0], vb::Colour(0x000009F8));
+        QCOMPARE(j.verdicts[0], content::Colour(0x000009F8));
         QCOMPARE(j.verdicts[1], VerdictWrong);
         QCOMPARE(j.verdicts[35], VerdictRight);
         QCOMPARE(j.verdicts[36], VerdictWrong);

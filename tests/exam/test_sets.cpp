@@ -1,19 +1,28 @@
 // Every paper set the program holds, from the chooser through a full hand-in to its results texts.
 #include "support/testsupport.h"
 
+#include "exam/keytextlines.h"
 #include "exam/rules.h"
 #include "exam/windows.h"
 #include "forms/vb.h"
 #include "papers/paper.h"
+#include "program/question.h"
 
 #include <QRegularExpression>
 
 using namespace vb;
+using program::CurrentQuestion;
 using exam::PaperWindow;
 using testing::click;
 using testing::find;
 
 namespace {
+
+// The colour of a right answer on the results window: red, but for question (1) of sets 6 to 10,
+// which their hand-in colours &H000009F8.
+constexpr Colour Right = 0x000000FF;
+constexpr std::array<Colour, 10> firstRight{Right, Right, Right, Right, Right,
+                                            0x000009F8, 0x000009F8, 0x000009F8, 0x000009F8, 0x000009F8};
 
 PaperWindow *openSet(int s)
 {
@@ -167,13 +176,13 @@ private slots:
         QCOMPARE(find<Label>(results, QStringLiteral("Label8"))->caption(), QStringLiteral("100"));
         for (int i = 1; i <= 50; ++i)
             QCOMPARE(find<Label>(results, exam::ResultsWindow::verdictLabel(i))->backColor(),
-                     i == 1 ? p.firstRightColour : exam::VerdictRight);
+                     i == 1 ? firstRight.at(set - 1) : Right);
 
         // Every results text has the stated number of lines and ends in its answer.
         for (int i = 1; i <= 50; ++i) {
             click(results, exam::ResultsWindow::verdictLabel(i));
             const QString text = find<TextArea>(results, QStringLiteral("Text18"))->text();
-            QVERIFY2(text.split(QStringLiteral("\r\n")).size() == p.keyTextLines.at(i - 1),
+            QVERIFY2(text.split(QStringLiteral("\r\n")).size() == keyTextLines.at(set - 1).at(i - 1),
                      qPrintable(QStringLiteral("item %1: %2 lines").arg(i).arg(text.split(QStringLiteral("\r\n")).size())));
             QVERIFY(text.endsWith(i <= 35 ? QStringLiteral("正确答案：") + p.choices.at(i - 1).key
                                           : QStringLiteral("题正确答案：") + p.blanks.at(i - 36).answer));

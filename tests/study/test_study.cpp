@@ -2,12 +2,14 @@
 #include "support/testsupport.h"
 
 #include "forms/msgbox.h"
+#include "program/question.h"
 #include "study/windows.h"
 
 #include <QApplication>
 #include <QMenu>
 
 using namespace vb;
+using program::CurrentQuestion;
 using study::ChapterWindow;
 using testing::click;
 
