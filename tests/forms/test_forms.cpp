@@ -39,8 +39,29 @@ QJsonObject design(const QString &name, const QJsonArray &controls)
                        {QStringLiteral("controls"), controls}};
 }
 
-// Three windows that stay loaded and hidden behind another: the paper chooser behind set 5's
-// paper and behind the simulation, the chapter window behind the exercises.
+// A test that shows the program stopping does what stops it in a second run of this test
+// program, for one test function (and data row), where this variable is set.
+const char *const secondRun = "VBTRAINER_SECOND_RUN";
+struct SecondRun {
+    bool stopped = false;
+    QString output;
+};
+SecondRun runAgain(const QString &function)
+{
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(secondRun), QStringLiteral("1"));
+    env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {function});
+    const bool finished = run.waitForFinished(120000);
+    return {finished && run.exitStatus() == QProcess::CrashExit, QString::fromLocal8Bit(run.readAll())};
+}
+
+// Windows that stay loaded and hidden behind another: the paper chooser behind set 5's paper and
+// behind the simulation, the chapter window behind the exercises, the task window hidden from the
+// exam bar.
 void windowsBehindOthers()
 {
     QTest::addColumn<QString>("way");
@@ -260,21 +281,13 @@ private slots:
     // The defining is tried in a second run of this test program.
     void aNameTakenStopsTheProgram()
     {
-        if (qEnvironmentVariableIsSet("TRY_TAKEN_NAME")) {
+        if (qEnvironmentVariableIsSet(secondRun)) {
             Forms::define(windows::NoQuizChapter, [] { return new Counted; });
             return;
         }
-        QProcess run;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TRY_TAKEN_NAME"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aNameTakenStopsTheProgram")});
-        QVERIFY(run.waitForFinished(120000));
-        const QString output = QString::fromLocal8Bit(run.readAll());
-        QCOMPARE(run.exitStatus(), QProcess::CrashExit);
-        QVERIFY2(output.contains(QStringLiteral("the window Form29 is defined twice")), qPrintable(output));
+        const SecondRun run = runAgain(QStringLiteral("aNameTakenStopsTheProgram"));
+        QVERIFY2(run.stopped, qPrintable(run.output));
+        QVERIFY2(run.output.contains(QStringLiteral("the window Form29 is defined twice")), qPrintable(run.output));
     }
 
     // A control asked for by a name its window does not have, or as a kind it is not, stops the
@@ -293,7 +306,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, name);
-        if (qEnvironmentVariableIsSet("TRY_WRONG_NAME")) {
+        if (qEnvironmentVariableIsSet(secondRun)) {
             Form *chooser = Forms::get(QStringLiteral("Form10"));
             const QObject *found = kind == QLatin1String("button") ? static_cast<QObject *>(chooser->button(name))
                                    : kind == QLatin1String("timer") ? static_cast<QObject *>(chooser->timer(name))
@@ -302,19 +315,11 @@ private slots:
             qInfo("went on with %p", static_cast<const void *>(found));
             return;
         }
-        QProcess run;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TRY_WRONG_NAME"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("wrongControlNameStopsTheProgram:") + QString::fromUtf8(QTest::currentDataTag())});
-        QVERIFY(run.waitForFinished(120000));
-        const QString output = QString::fromLocal8Bit(run.readAll());
-        QCOMPARE(run.exitStatus(), QProcess::CrashExit);
-        QVERIFY2(output.contains(QStringLiteral("the window Form10 has no control ") + name), qPrintable(output));
-        QVERIFY2(!output.contains(QStringLiteral("went on")), qPrintable(output));
+        const SecondRun run = runAgain(QStringLiteral("wrongControlNameStopsTheProgram:") +
+                                       QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY2(run.stopped, qPrintable(run.output));
+        QVERIFY2(run.output.contains(QStringLiteral("the window Form10 has no control ") + name), qPrintable(run.output));
+        QVERIFY2(!run.output.contains(QStringLiteral("went on")), qPrintable(run.output));
     }
 
     void closeBoxUnloadsByDefault()
