@@ -76,9 +76,9 @@ public:
     static inline int destroyed = 0;
 };
 
-void waitForWindowsBuiltAhead()
+[[nodiscard]] bool waitForWindowsBuiltAhead()
 {
-    QTRY_VERIFY(!Forms::buildingAhead());
+    return testing::passed([] { QTRY_VERIFY(!Forms::buildingAhead()); });
 }
 } // namespace
 
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(first->button(QStringLiteral("Command1"))->text(), QStringLiteral("A&&B"));
 
         QPointer<SelfUnloading> guard(first);
-        testing::click(QStringLiteral("TestForm1"), QStringLiteral("Command1"));
+        QVERIFY(testing::click(QStringLiteral("TestForm1"), QStringLiteral("Command1")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("TestForm1")));
         QVERIFY(guard && guard->isHidden());
         QCOMPARE(guard->label, QStringLiteral("TestForm1"));
@@ -123,7 +123,7 @@ private slots:
         Counted::made = Counted::destroyed = 0;
         Forms::buildAhead(QStringLiteral("TestForm2"));
         Forms::buildAhead(QStringLiteral("TestForm2"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         QCOMPARE(Counted::made, 1);
         QVERIFY(!Forms::isLoaded(QStringLiteral("TestForm2")));
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(w->timer(QStringLiteral("Timer1"))->isEnabled());
         // Nothing is built ahead for a loaded window.
         Forms::buildAhead(QStringLiteral("TestForm2"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         QCOMPARE(Counted::made, 1);
 
         // Unloading still forgets what was typed: the next window built ahead is a new one.
@@ -145,7 +145,7 @@ private slots:
         Forms::unload(QStringLiteral("TestForm2"));
         testing::settle();
         Forms::buildAhead(QStringLiteral("TestForm2"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         auto *again = Forms::get<Counted>(QStringLiteral("TestForm2"));
         QCOMPARE(Counted::made, 2);
         QCOMPARE(again->textBox(QStringLiteral("Text1"))->text(), QString());
@@ -153,12 +153,12 @@ private slots:
         // A reset, and a replaced definition, drop what was built ahead.
         testing::resetProgram();
         Forms::buildAhead(QStringLiteral("TestForm2"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         QCOMPARE(Counted::made, 3);
         testing::resetProgram();
         QCOMPARE(Counted::destroyed, 3);
         Forms::buildAhead(QStringLiteral("TestForm2"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         Forms::replaceDefinition(QStringLiteral("TestForm2"), [] { return new Counted; });
         testing::settle();
         QCOMPARE(Counted::destroyed, 4);
@@ -167,7 +167,7 @@ private slots:
         // What a window asked for and did not use goes when that window is unloaded.
         Forms::show(QStringLiteral("TestForm1"));
         Forms::buildAhead(QStringLiteral("TestForm2"), QStringLiteral("TestForm1"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         QCOMPARE(Counted::made, 5);
         Forms::unload(QStringLiteral("TestForm1"));
         testing::settle();
@@ -175,7 +175,7 @@ private slots:
         Forms::buildAhead(QStringLiteral("TestForm2"), QStringLiteral("TestForm1"));
         Forms::show(QStringLiteral("TestForm1"));
         Forms::unload(QStringLiteral("TestForm1"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         QCOMPARE(Counted::made, 5);
     }
 
@@ -263,16 +263,16 @@ private slots:
         QFETCH(QString, onShow);
         Forms::show(QStringLiteral("Form59"));
         if (way == QLatin1String("exercises")) {
-            testing::click(QStringLiteral("Form59"), QStringLiteral("Command1"));
-            testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(8)"));
-            testing::click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
+            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(8)")));
+            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         } else {
-            testing::click(QStringLiteral("Form59"), QStringLiteral("Command4"));
-            testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")),
-                                  QStringLiteral("第五套"));
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command4")));
+            QVERIFY(testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")),
+                                          QStringLiteral("第五套")));
             if (way == QLatin1String("simulation"))
-                testing::click(QStringLiteral("Form10"), QStringLiteral("Option2"));
-            testing::click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+                QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Option2")));
+            QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         }
         QPointer<Form> window = Forms::find(hidden);
         QVERIFY(window && window->isHidden());
