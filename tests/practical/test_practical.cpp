@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace vb;
 using practical::TaskWindow;
@@ -436,19 +437,33 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, next);
         QVERIFY(loginWithRealBoxes(typed));
-        QList<QWidget *> boxesOpen;
-        testing::answerNextBox(answer, nullptr, [&boxesOpen] {
+        auto *checkTicket = find<QAbstractButton>(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        QList<QWidget *> boxesShown;
+        testing::answerNextBox(answer, nullptr, [&] {
             QWidget *first = QApplication::activeModalWidget();
+            boxesShown << first;
+            // A second box would wait in a loop of its own: recorded and closed, so that the wait
+            // below ends.
+            QTimer second;
+            second.callOnTimeout([&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (box && !boxesShown.contains(box)) {
+                    boxesShown << box;
+                    box->reject();
+                }
+            });
+            second.start(5);
+            // A screen reader's press lands a moment later, as an animated click: wait until it
+            // has reached the button and its handler, while the first box is still open.
+            QSignalSpy landed(checkTicket, &QAbstractButton::clicked);
             for (int i = 0; i < 2; ++i)
-                QVERIFY(testing::accessiblePress(find(QStringLiteral("Form14"), QStringLiteral("Command1"))));
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (qobject_cast<QMessageBox *>(w) && w->isVisible())
-                    boxesOpen << w;
+                QVERIFY(testing::accessiblePress(checkTicket));
+            QTRY_VERIFY(!landed.isEmpty() && !checkTicket->isDown());
             QCOMPARE(QApplication::activeModalWidget(), first);
         });
         QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
         testing::settle();
-        QCOMPARE(boxesOpen.size(), 1);
+        QCOMPARE(boxesShown.size(), 1);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(Forms::find(next) && Forms::find(next)->isVisible());
     }
