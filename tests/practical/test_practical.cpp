@@ -522,7 +522,8 @@ private slots:
     }
 
     // F10, like Alt alone, takes the keyboard to the menu bar: the first menu is marked, Down
-    // drops it, Escape twice gives the keyboard back to the page.
+    // drops it; Escape closes it and leaves the bar with the keyboard, a second Escape gives the
+    // keyboard back to the page.
     void f10GoesToTheMenuBar_data()
     {
         QTest::addColumn<int>("key");
@@ -545,6 +546,11 @@ private slots:
         QTRY_VERIFY(task()->menu(QStringLiteral("KSXM"))->isVisible());
         QTest::keyClick(task()->menu(QStringLiteral("KSXM")), Qt::Key_Escape);
         QTRY_VERIFY(!task()->menu(QStringLiteral("KSXM"))->isVisible());
+        QVERIFY(bar->hasFocus());
+        QCOMPARE(bar->activeAction(), task()->menu(QStringLiteral("KSXM"))->menuAction());
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_VERIFY(page->hasFocus());
+        QCOMPARE(bar->activeAction(), nullptr);
     }
 
     // The page on show is marked by a colour that differs from the other pages' buttons.
