@@ -5,6 +5,8 @@
 // in its control's font and width; no control may sit on its frame's top line, and none may lie
 // under another where the learner must see or click it. Set
 // LAYOUT_SHOTS to a folder to keep a picture of every window checked.
+// Every window also opens with its single-line text boxes aligned and its combo boxes' texts as
+// its design file says.
 #include "support/testsupport.h"
 
 #include "forms/controls.h"
@@ -13,6 +15,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
 #include <QListWidget>
 
 using namespace vb;
@@ -42,6 +48,26 @@ static QString coverOf(const QWidget *w, const Form *form)
         }
     }
     return QString();
+}
+
+// Every control entry of a design, those inside frames too.
+static void collectEntries(const QJsonArray &controls, QList<QJsonObject> &into)
+{
+    for (const QJsonValue &v : controls) {
+        into << v.toObject();
+        collectEntries(v.toObject().value(QLatin1String("controls")).toArray(), into);
+    }
+}
+
+// A text box's alignment in the words of a design.
+static QString alignmentName(Qt::Alignment a)
+{
+    switch (a & Qt::AlignHorizontal_Mask) {
+    case Qt::AlignLeft: return QStringLiteral("left");
+    case Qt::AlignHCenter: return QStringLiteral("center");
+    case Qt::AlignRight: return QStringLiteral("right");
+    default: return QStringLiteral("0x%1").arg(int(a & Qt::AlignHorizontal_Mask), 0, 16);
+    }
 }
 
 class TestLayout : public QObject {
@@ -238,6 +264,65 @@ private slots:
         QVERIFY2(m_misfits.isEmpty(), qPrintable(QStringLiteral("%1 controls do not show whole: %2")
                                                       .arg(m_misfits.size())
                                                       .arg(m_misfits.join(QLatin1String("; ")))));
+    }
+
+    // Each window as it opens, against its design file as compiled into the program: a single-line
+    // text box aligns its text as designed (left where the design names no alignment), and a combo
+    // box shows the design's text.
+    void textBoxesAndComboBoxesOpenAsDesigned()
+    {
+        // Combo boxes whose window's load writes their text over the design's: the chooser shows
+        // the first set; the fill-in and public-basics windows fill their type lists on load, and
+        // the first kind shows until the way in sets the kind.
+        const QSet<QString> writtenByLoad{QStringLiteral("Form10.Combo1"), QStringLiteral("Form5.Combo3"),
+                                          QStringLiteral("Form47.Combo3")};
+        QStringList wrong;
+        int textBoxes = 0, comboBoxes = 0;
+        QDirIterator designs(QStringLiteral(":/"), {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+        while (designs.hasNext()) {
+            const QString path = designs.next();
+            if (QFileInfo(path).dir().dirName() != QLatin1String("forms"))
+                continue;
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            const QJsonObject design = QJsonDocument::fromJson(file.readAll()).object();
+            QList<QJsonObject> entries;
+            collectEntries(design.value(QLatin1String("controls")).toArray(), entries);
+            // One design serves the window of every paper set.
+            QStringList windows{design.value(QLatin1String("name")).toString()};
+            if (path == QLatin1String(":/exam/forms/paper.json")) {
+                windows.clear();
+                for (int s = 1; s <= papers::setCount(); ++s)
+                    if (papers::hasPaperSet(s))
+                        windows << papers::formName(s);
+            }
+            for (const QString &window : windows) {
+                QVERIFY2(Forms::show(window), qPrintable(path + QLatin1String(": no window ") + window));
+                for (const QJsonObject &e : entries) {
+                    const QString type = e.value(QLatin1String("type")).toString();
+                    const QString name = e.value(QLatin1String("name")).toString();
+                    const QString control = window + QLatin1Char('.') + name;
+                    if (type == QLatin1String("text") && !e.value(QLatin1String("multiline")).toBool()) {
+                        ++textBoxes;
+                        const auto *box = testing::find<QLineEdit>(window, name);
+                        const QString designed = e.value(QLatin1String("align")).toString(QStringLiteral("left"));
+                        const QString shown = box ? alignmentName(box->alignment()) : QStringLiteral("no text box");
+                        if (shown != designed)
+                            wrong << QStringLiteral("%1 aligned %2, designed %3").arg(control, shown, designed);
+                    } else if (type == QLatin1String("combo") && !writtenByLoad.contains(control)) {
+                        ++comboBoxes;
+                        const auto *combo = testing::find<QComboBox>(window, name);
+                        const QString designed = e.value(QLatin1String("text")).toString();
+                        const QString shown = combo ? combo->currentText() : QStringLiteral("no combo box");
+                        if (shown != designed)
+                            wrong << QStringLiteral("%1 shows \"%2\", designed \"%3\"").arg(control, shown, designed);
+                    }
+                }
+                testing::resetProgram();
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
+        QVERIFY2(textBoxes > 0 && comboBoxes > 0, "no design with a text box or a combo box was found");
     }
 };
 
