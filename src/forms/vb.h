@@ -1,7 +1,6 @@
 #pragma once
 // Designer units and values: twips, 0x00BBGGRR colours, the designer's font names.
 #include "content/content.h"
-#include "program/question.h"
 
 #include <QColor>
 #include <QFont>
@@ -43,7 +42,5 @@ enum class Align { Left = 0, Right = 1, Center = 2 };
 void installFontSubstitutes();
 QFont font(const QString &family, double points, bool bold = false, bool underline = false);
 
-// The program-wide number of the question on show (program/question.h), by this name too.
-using program::CurrentQuestion;
 
 } // namespace vb

@@ -82,9 +82,9 @@ private slots:
 
     void linksOpenTheMakersAddressesEachClick()
     {
-        click(menuForm, QStringLiteral("Label2"));
-        click(menuForm, QStringLiteral("Label2"));
-        click(menuForm, QStringLiteral("Label5"));
+        QVERIFY(click(menuForm, QStringLiteral("Label2")));
+        QVERIFY(click(menuForm, QStringLiteral("Label2")));
+        QVERIFY(click(menuForm, QStringLiteral("Label5")));
         QCOMPARE(testing::openedAddresses(),
                  (QList<QUrl>{QUrl(QStringLiteral("http://") + maker::webAddress),
                               QUrl(QStringLiteral("http://") + maker::webAddress),
@@ -104,7 +104,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, opens);
         QPointer<Form> menu = Forms::find(menuForm);
-        click(menuForm, button);
+        QVERIFY(click(menuForm, button));
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{opens});
         QVERIFY(Forms::find(opens)->isVisible());
@@ -114,7 +114,7 @@ private slots:
     void chooserOpensInItsDesignAndLeadsBack()
     {
         QPointer<Form> oldMenu = Forms::find(menuForm);
-        click(menuForm, QStringLiteral("Command4"));
+        QVERIFY(click(menuForm, QStringLiteral("Command4")));
         QCOMPARE(Forms::loaded(), QStringList{chooser});
         Form *form = Forms::find(chooser);
         QVERIFY(form->isVisible());
@@ -144,19 +144,19 @@ private slots:
         QCOMPARE(papers::setCount(), papersBySet.size());
         for (int k = 1; k <= papers::setCount(); ++k) {
             const QString paper = papersBySet.at(k - 1);
-            testing::chooseInList(combo, combo->itemText(k - 1));
-            click(chooser, QStringLiteral("Command2"));
+            QVERIFY(testing::chooseInList(combo, combo->itemText(k - 1)));
+            QVERIFY(click(chooser, QStringLiteral("Command2")));
             QCOMPARE(Forms::loaded(), (QStringList{chooser, paper}));
             QVERIFY(Forms::find(paper)->isVisible());
             QVERIFY(form->isHidden());
-            click(paper, QStringLiteral("Command3"));
+            QVERIFY(click(paper, QStringLiteral("Command3")));
             testing::settle();
             QCOMPARE(Forms::loaded(), QStringList{chooser});
             QVERIFY(form->isVisible());
             QCOMPARE(combo->text(), combo->itemText(k - 1));
         }
 
-        click(chooser, QStringLiteral("Command1"));
+        QVERIFY(click(chooser, QStringLiteral("Command1")));
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{menuForm});
         Form *newMenu = Forms::find(menuForm);
@@ -167,7 +167,7 @@ private slots:
 
     void chooserCloseBoxActsAsReturn()
     {
-        click(menuForm, QStringLiteral("Command4"));
+        QVERIFY(click(menuForm, QStringLiteral("Command4")));
         Forms::find(chooser)->close();
         QCOMPARE(Forms::loaded(), QStringList{menuForm});
         QVERIFY(Forms::find(menuForm)->isVisible());
@@ -199,11 +199,11 @@ private slots:
             testing::defineStandIn(papers::formName(k));
         testing::defineStandIn(QStringLiteral("Form12"));
 
-        click(menuForm, QStringLiteral("Command4"));
+        QVERIFY(click(menuForm, QStringLiteral("Command4")));
         typeSet(set);
         QTest::mouseClick(find(chooser, written ? QStringLiteral("Option1") : QStringLiteral("Option2")),
                           Qt::LeftButton);
-        click(chooser, QStringLiteral("Command2"));
+        QVERIFY(click(chooser, QStringLiteral("Command2")));
 
         Form *form = Forms::find(chooser);
         QVERIFY(form);
@@ -227,10 +227,10 @@ private slots:
 
     void chosenItemWorksLikeTypedText()
     {
-        click(menuForm, QStringLiteral("Command4"));
+        QVERIFY(click(menuForm, QStringLiteral("Command4")));
         auto *combo = find<ComboBox>(chooser, QStringLiteral("Combo1"));
         combo->setCurrentIndex(9);
-        click(chooser, QStringLiteral("Command2"));
+        QVERIFY(click(chooser, QStringLiteral("Command2")));
         QCOMPARE(Forms::loaded(), (QStringList{chooser, QStringLiteral("Form28")}));
     }
 
@@ -272,7 +272,7 @@ private slots:
         hint->setMessage(QStringLiteral("已经是第一题！"));
         hint->setMessageAlignment(Align::Center);
         QCOMPARE(Forms::get<app::HintWindow>(form)->message(), QStringLiteral("已经是第一题！"));
-        click(form, QStringLiteral("Command1"));
+        QVERIFY(click(form, QStringLiteral("Command1")));
         QVERIFY(!Forms::isLoaded(form));
         hint = Forms::get<app::HintWindow>(form);
         QCOMPARE(hint->message(), message);
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));
-        testing::clickMenuItem(menu, menu->actions().first());
+        QVERIFY(testing::clickMenuItem(menu, menu->actions().first()));
         menu->hide();
         QCOMPARE(box->text(), QStringLiteral("Private Sub Command1_Click()\r\nEnd Sub"));
         QVERIFY(box->isReadOnly() && box->isEnabled());
@@ -323,7 +323,7 @@ private slots:
 
     void noWindowEverExistsTwice()
     {
-        click(menuForm, QStringLiteral("Command4"));
+        QVERIFY(click(menuForm, QStringLiteral("Command4")));
         Forms::show(chooser);
         Forms::show(QStringLiteral("Form19"));
         Forms::show(QStringLiteral("Form19"));

@@ -52,18 +52,17 @@ void typeBlank(int b, const QString &text)
     QTest::keyClick(box, Qt::Key_Delete);
     testing::typeText(box, text);
 }
-void previous() { click(paperForm, QStringLiteral("Command1(0)")); }
-void next() { click(paperForm, QStringLiteral("Command1(1)")); }
+[[nodiscard]] bool previous() { return click(paperForm, QStringLiteral("Command1(0)")); }
+[[nodiscard]] bool next() { return click(paperForm, QStringLiteral("Command1(1)")); }
 
 QString hintText()
 {
     Form *hint = Forms::find(QStringLiteral("Form19"));
     return hint && hint->isVisible() ? hint->label(QStringLiteral("Label1"))->caption() : QString();
 }
-void closeHint()
+[[nodiscard]] bool closeHint()
 {
-    if (Forms::isLoaded(QStringLiteral("Form19")))
-        click(QStringLiteral("Form19"), QStringLiteral("Command1"));
+    return !Forms::isLoaded(QStringLiteral("Form19")) || click(QStringLiteral("Form19"), QStringLiteral("Command1"));
 }
 
 int greenNumbers()
@@ -74,12 +73,14 @@ int greenNumbers()
     return green;
 }
 
-void openPaper()
+[[nodiscard]] bool openPaper()
 {
-    Forms::show(QStringLiteral("Form59"));
-    click(QStringLiteral("Form59"), QStringLiteral("Command4"));
-    click(QStringLiteral("Form10"), QStringLiteral("Command2"));
-    QVERIFY(Forms::isLoaded(paperForm));
+    return testing::passed([] {
+        Forms::show(QStringLiteral("Form59"));
+        QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command4")));
+        QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
+        QVERIFY(Forms::isLoaded(paperForm));
+    });
 }
 
 // Answers every question of set 1 right.
@@ -114,7 +115,7 @@ class TestPaper : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { testing::prepareProgram(); }
-    void init() { openPaper(); }
+    void init() { QVERIFY(openPaper()); }
     void cleanup() { testing::resetProgram(); }
 
     void opensFromTheChooserInItsDesignState()
@@ -199,7 +200,7 @@ private slots:
         clickNumber(41);
         QVERIFY(questionBox()->text().endsWith(QStringLiteral("______-。")));
         clickNumber(40);
-        next();
+        QVERIFY(next());
         QVERIFY(questionBox()->text().endsWith(QStringLiteral("____【6】______。")));
     }
 
@@ -252,7 +253,7 @@ private slots:
     void previousAndNextAtTheEnds()
     {
         // Nothing on show: "上一题" hints and leaves the card alone.
-        previous();
+        QVERIFY(previous());
         QCOMPARE(hintText(), startHint);
         QCOMPARE(Forms::find(QStringLiteral("Form19"))->label(QStringLiteral("Label1"))->align(), Align::Center);
         QCOMPARE(CurrentQuestion, std::int16_t(0));
@@ -261,40 +262,40 @@ private slots:
         QCOMPARE(questionBox()->align(), Align::Left);
         QCOMPARE(questionBox()->font().pointSizeF(), 10.0);
         QCOMPARE(greenNumbers(), 0);
-        closeHint();
+        QVERIFY(closeHint());
 
-        next();
+        QVERIFY(next());
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         QCOMPARE(numberColour(1), exam::CardCurrent);
         QCOMPARE(questionBox()->text(), papers::paperSet(1).questionText(1, true));
         QVERIFY(hintText().isEmpty());
 
-        previous();   // on (1): the hint, and (1) again
+        QVERIFY(previous());   // on (1): the hint, and (1) again
         QCOMPARE(hintText(), startHint);
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         QCOMPARE(numberColour(1), exam::CardCurrent);
-        closeHint();
+        QVERIFY(closeHint());
 
         clickNumber(35);
-        next();
+        QVERIFY(next());
         QCOMPARE(CurrentQuestion, std::int16_t(36));
         QCOMPARE(heading(), fillInHeading);
         QCOMPARE(numberColour(36), exam::CardCurrent);
         QCOMPARE(numberColour(35), exam::CardUnanswered);
-        previous();
+        QVERIFY(previous());
         QCOMPARE(CurrentQuestion, std::int16_t(35));
         QCOMPARE(heading(), choiceHeading);
 
         clickNumber(48);
         const QString shown = questionBox()->text();
-        next();
+        QVERIFY(next());
         QCOMPARE(hintText(), endHint);
         QCOMPARE(CurrentQuestion, std::int16_t(48));
         QCOMPARE(heading(), fillInHeading);
         QCOMPARE(questionBox()->text(), shown);
         QCOMPARE(numberColour(48), exam::CardCurrent);
         // A second hint rewrites the open window.
-        previous();
+        QVERIFY(previous());
         QCOMPARE(CurrentQuestion, std::int16_t(47));
     }
 
@@ -306,7 +307,7 @@ private slots:
         clickNumber(10);                      // the card is refreshed: (20) and fill-in (1) answered
         typeBlank(2, QStringLiteral("x"));    // fill-in (2) stays as the card showed it
         clickOption(10, 4);
-        next();                               // (11) on show; (10) and (12) recoloured
+        QVERIFY(next());                      // (11) on show; (10) and (12) recoloured
         QCOMPARE(numberColour(11), exam::CardCurrent);
         QCOMPARE(numberColour(10), exam::CardAnswered);
         QCOMPARE(numberColour(12), exam::CardUnanswered);
@@ -314,23 +315,23 @@ private slots:
 
         clickNumber(34);
         clickOption(34, 2);
-        next();                               // (35): (34) by its row, fill-in (1) by Text3
+        QVERIFY(next());                      // (35): (34) by its row, fill-in (1) by Text3
         QCOMPARE(numberColour(34), exam::CardAnswered);
         QCOMPARE(numberColour(36), exam::CardAnswered);
-        next();                               // fill-in (1): (35) by Label107, fill-in (2) by Text4
+        QVERIFY(next());                      // fill-in (1): (35) by Label107, fill-in (2) by Text4
         QCOMPARE(numberColour(35), exam::CardUnanswered);
         QCOMPARE(numberColour(37), exam::CardAnswered);
     }
 
     void currentQuestionLeftByAnEarlierWindowCounts()
     {
-        click(paperForm, QStringLiteral("Command3"));
+        QVERIFY(click(paperForm, QStringLiteral("Command3")));
         testing::settle();
         CurrentQuestion = 7;
-        click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+        QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         clickOption(7, 2);
         QCOMPARE(paper()->optionLabel(7, 2)->backColor(), exam::OptionChosen);
-        next();
+        QVERIFY(next());
         QCOMPARE(CurrentQuestion, std::int16_t(8));
     }
 
@@ -359,7 +360,7 @@ private slots:
         QVERIFY(Forms::find(QStringLiteral("Form17"))->isVisible());
         QCOMPARE(Forms::find(QStringLiteral("Form17"))->label(QStringLiteral("Label1"))->caption(),
                  QStringLiteral("  考试时间还有最后5分钟！"));
-        click(QStringLiteral("Form17"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form17"), QStringLiteral("Command1")));
         for (int i = 86; i <= 88; ++i)
             w->timer(QStringLiteral("Timer1"))->tick();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form17")));
@@ -378,7 +379,7 @@ private slots:
         // Time-up hands nothing in: the paper still works.
         choose(3, 1);
         QCOMPARE(w->optionLabel(3, 1)->backColor(), exam::OptionChosen);
-        click(paperForm, QStringLiteral("Command2"));
+        QVERIFY(click(paperForm, QStringLiteral("Command2")));
         QCOMPARE(counts(), (QStringList{"1", "0", "2", "49"}));
     }
 
@@ -418,7 +419,7 @@ private slots:
                 choose(a.left(eq).toInt(), a.mid(eq + 1).toInt());
         }
         const std::int16_t before = CurrentQuestion;
-        click(paperForm, QStringLiteral("Command2"));
+        QVERIFY(click(paperForm, QStringLiteral("Command2")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(paperForm));
         QVERIFY(Forms::find(results)->isVisible());
@@ -438,7 +439,7 @@ private slots:
     void handInWithEverythingRight()
     {
         answerAllRight();
-        click(paperForm, QStringLiteral("Command2"));
+        QVERIFY(click(paperForm, QStringLiteral("Command2")));
         QCOMPARE(counts(), (QStringList{"50", "0", "100", "0"}));
         QCOMPARE(verdicts(), QList<Colour>(50, exam::VerdictRight));
     }
@@ -446,11 +447,11 @@ private slots:
     void resultsReturnToTheChooser()
     {
         clickNumber(9);
-        click(paperForm, QStringLiteral("Command2"));
+        QVERIFY(click(paperForm, QStringLiteral("Command2")));
         Form *form = Forms::find(results);
         QCOMPARE(form->windowTitle(), QStringLiteral("笔试考试结果"));
         QCOMPARE(CurrentQuestion, std::int16_t(9));
-        click(results, QStringLiteral("Command1"));
+        QVERIFY(click(results, QStringLiteral("Command1")));
         testing::settle();
         QCOMPARE(CurrentQuestion, std::int16_t(0));
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
@@ -458,9 +459,9 @@ private slots:
         QCOMPARE(find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"))->count(), papers::setCount());
 
         // The close box does the same.
-        click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+        QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         clickNumber(3);
-        click(paperForm, QStringLiteral("Command2"));
+        QVERIFY(click(paperForm, QStringLiteral("Command2")));
         Forms::find(results)->close();
         QCOMPARE(CurrentQuestion, std::int16_t(0));
         QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
@@ -472,12 +473,12 @@ private slots:
         choose(4, 2);
         typeBlank(5, QStringLiteral("二维表"));
         paper()->timer(QStringLiteral("Timer2"))->tick();
-        click(paperForm, QStringLiteral("Command3"));
+        QVERIFY(click(paperForm, QStringLiteral("Command3")));
         testing::settle();
         QCOMPARE(CurrentQuestion, std::int16_t(0));
         QVERIFY(!Forms::isLoaded(paperForm));
         QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
-        click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+        QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         QCOMPARE(paper()->optionLabel(4, 2)->backColor(), exam::OptionNotChosen);
         QCOMPARE(paper()->blankBox(5)->text(), QString());
         QCOMPARE(paper()->label(QStringLiteral("Label131"))->caption(), QStringLiteral("60"));

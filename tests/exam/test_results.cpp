@@ -18,17 +18,19 @@ namespace {
 const QString results = QStringLiteral("Form13");
 
 TextArea *answerBox() { return find<TextArea>(results, QStringLiteral("Text18")); }
-void clickItem(int i) { click(results, exam::ResultsWindow::verdictLabel(i)); }
+[[nodiscard]] bool clickItem(int i) { return click(results, exam::ResultsWindow::verdictLabel(i)); }
 void setPaperSet(const QString &text) { find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"))->setText(text); }
 
-void handInSet1()
+[[nodiscard]] bool handInSet1()
 {
-    Forms::show(QStringLiteral("Form59"));
-    click(QStringLiteral("Form59"), QStringLiteral("Command4"));
-    click(QStringLiteral("Form10"), QStringLiteral("Command2"));
-    click(QStringLiteral("Form11"), QStringLiteral("Command2"));
-    testing::settle();
-    QVERIFY(Forms::find(results)->isVisible());
+    return testing::passed([] {
+        Forms::show(QStringLiteral("Form59"));
+        QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command4")));
+        QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
+        QVERIFY(click(QStringLiteral("Form11"), QStringLiteral("Command2")));
+        testing::settle();
+        QVERIFY(Forms::find(results) && Forms::find(results)->isVisible());
+    });
 }
 
 } // namespace
@@ -37,20 +39,20 @@ class TestResults : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { testing::prepareProgram(); }
-    void init() { handInSet1(); }
+    void init() { QVERIFY(handInSet1()); }
     void cleanup() { testing::resetProgram(); }
 
     void workedExamples()
     {
         QCOMPARE(answerBox()->text(), QStringLiteral("Text1"));
-        clickItem(2);
+        QVERIFY(clickItem(2));
         const QString two = QStringLiteral(
             "2.下列关于栈的叙述正确的是（）。\r\n"
             "(A)栈是非线性结构               (B)栈是一种树状结构\r\n"
             "(C)栈具有先进先出的特征      (D)栈具有后进先出的特征\r\n"
             "正确答案：D");
         QCOMPARE(answerBox()->text(), two);
-        clickItem(36);
+        QVERIFY(clickItem(36));
         QCOMPARE(answerBox()->text(), QStringLiteral(
             "1.在关系数据模型中，二维表的列称为___[1]____，二维表的行称为元组。\r\n[1]题正确答案：属性"));
     }
@@ -65,7 +67,7 @@ private slots:
     {
         QFETCH(int, item);
         const papers::PaperSet &set = papers::paperSet(1);
-        clickItem(item);
+        QVERIFY(clickItem(item));
         const QString text = answerBox()->text();
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), keyTextLines.at(0).at(item - 1));
@@ -85,16 +87,16 @@ private slots:
 
     void departuresAndMendedKey()
     {
-        clickItem(32);
+        QVERIFY(clickItem(32));
         QVERIFY(answerBox()->text().endsWith(QStringLiteral("\r\n正确答案：C")));
-        clickItem(18);
+        QVERIFY(clickItem(18));
         const QStringList lines = answerBox()->text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.at(7), QStringLiteral("f = f + 2"));
         QCOMPARE(lines.at(9), QStringLiteral("f = f + 3"));
-        clickItem(41);
+        QVERIFY(clickItem(41));
         QVERIFY(answerBox()->text().startsWith(QStringLiteral("6.Visual Basic提供了列表框控件")));
         QVERIFY(answerBox()->text().contains(QStringLiteral("____【6】______。\r\n[6]题正确答案：滚动条")));
-        clickItem(37);
+        QVERIFY(clickItem(37));
         QVERIFY(answerBox()->text().endsWith(QStringLiteral("[2]题正确答案：存储结构（物理结构）")));
     }
 
@@ -102,7 +104,7 @@ private slots:
     {
         QStringList questions;
         for (int b : {9, 10, 11}) {
-            clickItem(35 + b);
+            QVERIFY(clickItem(35 + b));
             QStringList lines = answerBox()->text().split(QStringLiteral("\r\n"));
             QVERIFY(lines.takeLast().startsWith(QStringLiteral("[%1]题正确答案：").arg(b)));
             questions << lines.join(QLatin1Char('|'));
@@ -124,37 +126,37 @@ private slots:
     {
         QFETCH(QString, set);
         setPaperSet(set);
-        clickItem(5);
+        QVERIFY(clickItem(5));
         QCOMPARE(answerBox()->text(), QStringLiteral("Text1"));
         setPaperSet(QStringLiteral("第一套"));
-        clickItem(5);
+        QVERIFY(clickItem(5));
         const QString shown = answerBox()->text();
         setPaperSet(set);
-        clickItem(6);
+        QVERIFY(clickItem(6));
         QCOMPARE(answerBox()->text(), shown);
     }
 
     void clicksReplaceAndNeverAppend()
     {
-        clickItem(3);
-        clickItem(3);
+        QVERIFY(clickItem(3));
+        QVERIFY(clickItem(3));
         const QString three = answerBox()->text();
         QCOMPARE(three.count(QStringLiteral("正确答案：")), 1);
-        clickItem(4);
+        QVERIFY(clickItem(4));
         QVERIFY(answerBox()->text().startsWith(QStringLiteral("4.")));
         QCOMPARE(answerBox()->text().count(QStringLiteral("正确答案：")), 1);
     }
 
     void answerBoxIsReadOnly()
     {
-        clickItem(1);
+        QVERIFY(clickItem(1));
         const QString text = answerBox()->text();
         testing::rightPress(answerBox()->viewport());
         QMenu *menu = Forms::find(results)->menu(QStringLiteral("popmenu"));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));
-        testing::clickMenuItem(menu, menu->actions().first());
+        QVERIFY(testing::clickMenuItem(menu, menu->actions().first()));
         menu->hide();
         QCOMPARE(answerBox()->text(), text);
         QVERIFY(answerBox()->isReadOnly());
@@ -162,12 +164,12 @@ private slots:
 
     void aNewHandInStartsFromTheDesignText()
     {
-        clickItem(7);
+        QVERIFY(clickItem(7));
         QVERIFY(answerBox()->text() != QStringLiteral("Text1"));
-        click(results, QStringLiteral("Command1"));
+        QVERIFY(click(results, QStringLiteral("Command1")));
         testing::settle();
-        click(QStringLiteral("Form10"), QStringLiteral("Command2"));
-        click(QStringLiteral("Form11"), QStringLiteral("Command2"));
+        QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
+        QVERIFY(click(QStringLiteral("Form11"), QStringLiteral("Command2")));
         QCOMPARE(answerBox()->text(), QStringLiteral("Text1"));
     }
 

@@ -24,13 +24,18 @@ constexpr Colour Right = 0x000000FF;
 constexpr std::array<Colour, 10> firstRight{Right, Right, Right, Right, Right,
                                             0x000009F8, 0x000009F8, 0x000009F8, 0x000009F8, 0x000009F8};
 
+// The set's paper window, opened through the main menu and the chooser; nullptr, with the test
+// failed, where that did not work.
 PaperWindow *openSet(int s)
 {
-    Forms::show(QStringLiteral("Form59"));
-    click(QStringLiteral("Form59"), QStringLiteral("Command4"));
-    find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"))->setCurrentIndex(s - 1);
-    click(QStringLiteral("Form10"), QStringLiteral("Command2"));
-    return Forms::get<PaperWindow>(papers::formName(s));
+    const bool opened = testing::passed([s] {
+        Forms::show(QStringLiteral("Form59"));
+        QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command4")));
+        find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"))->setCurrentIndex(s - 1);
+        QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
+        QVERIFY(Forms::find(papers::formName(s)));
+    });
+    return opened ? Forms::get<PaperWindow>(papers::formName(s)) : nullptr;
 }
 
 void typeBlank(PaperWindow *w, int b, const QString &text)
@@ -92,23 +97,25 @@ struct BlankResults {
     QList<Colour> verdicts;
     QStringList texts;
 };
-BlankResults handInBlanks(int set, const std::function<QString(int)> &typed)
+[[nodiscard]] bool handInBlanks(int set, const std::function<QString(int)> &typed, BlankResults &r)
 {
-    PaperWindow *w = openSet(set);
-    for (int b = 1; b <= 15; ++b)
-        if (const QString text = typed(b); !text.isEmpty())
-            typeBlank(w, b, text);
-    click(w->objectName(), QStringLiteral("Command2"));
-    testing::settle();
-    BlankResults r;
-    const QString results = QStringLiteral("Form13");
-    for (int b = 1; b <= 15; ++b) {
-        r.verdicts << find<Label>(results, exam::ResultsWindow::verdictLabel(35 + b))->backColor();
-        click(results, exam::ResultsWindow::verdictLabel(35 + b));
-        r.texts << find<TextArea>(results, QStringLiteral("Text18"))->text();
-    }
+    const bool done = testing::passed([&] {
+        PaperWindow *w = openSet(set);
+        QVERIFY(w);
+        for (int b = 1; b <= 15; ++b)
+            if (const QString text = typed(b); !text.isEmpty())
+                typeBlank(w, b, text);
+        QVERIFY(click(w->objectName(), QStringLiteral("Command2")));
+        testing::settle();
+        const QString results = QStringLiteral("Form13");
+        for (int b = 1; b <= 15; ++b) {
+            r.verdicts << find<Label>(results, exam::ResultsWindow::verdictLabel(35 + b))->backColor();
+            QVERIFY(click(results, exam::ResultsWindow::verdictLabel(35 + b)));
+            r.texts << find<TextArea>(results, QStringLiteral("Text18"))->text();
+        }
+    });
     testing::resetProgram();
-    return r;
+    return done;
 }
 
 } // namespace
@@ -152,7 +159,7 @@ private slots:
         // A walk from the first question to the last shows the step texts.
         QTest::mouseClick(w->numberLabel(1), Qt::LeftButton);
         for (int n = 2; n <= p.lastQuestion(); ++n) {
-            click(p.form, QStringLiteral("Command1(1)"));
+            QVERIFY(click(p.form, QStringLiteral("Command1(1)")));
             QCOMPARE(CurrentQuestion, std::int16_t(n));
             QCOMPARE(w->textArea(QStringLiteral("Text18"))->text(), p.questionText(n, true));
             QCOMPARE(w->label(p.headingLabel)->caption(), n <= 35 ? p.choiceHeading : p.fillInHeading);
@@ -168,7 +175,7 @@ private slots:
         }
         for (int b = 1; b <= 15; ++b)
             typeBlank(w, b, p.blanks.at(b - 1).accepted.first());
-        click(p.form, QStringLiteral("Command2"));
+        QVERIFY(click(p.form, QStringLiteral("Command2")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(p.form));
         const QString results = QStringLiteral("Form13");
@@ -180,7 +187,7 @@ private slots:
 
         // Every results text has the stated number of lines and ends in its answer.
         for (int i = 1; i <= 50; ++i) {
-            click(results, exam::ResultsWindow::verdictLabel(i));
+            QVERIFY(click(results, exam::ResultsWindow::verdictLabel(i)));
             const QString text = find<TextArea>(results, QStringLiteral("Text18"))->text();
             QVERIFY2(text.split(QStringLiteral("\r\n")).size() == keyTextLines.at(set - 1).at(i - 1),
                      qPrintable(QStringLiteral("item %1: %2 lines").arg(i).arg(text.split(QStringLiteral("\r\n")).size())));
@@ -197,10 +204,12 @@ private slots:
         QFETCH(int, set);
         const papers::PaperSet &p = papers::paperSet(set);
         PaperWindow *w = openSet(set);
+        QVERIFY(w);
         QList<Colour> card(p.lastQuestion(), exam::CardUnanswered);
         // "上一题" pressed: the question number afterwards and the text on show.
         const auto previous = [&] {
-            click(p.form, QStringLiteral("Command1(0)"));
+            if (!click(p.form, QStringLiteral("Command1(0)")))
+                return std::pair{-1, QString()};
             return std::pair{int(CurrentQuestion), w->textArea(QStringLiteral("Text18"))->text()};
         };
         const auto shows = [&p](int n) { return std::pair{n, p.questionText(n, true)}; };
@@ -253,7 +262,8 @@ private slots:
         };
         static const QRegularExpression marker(QStringLiteral("[\\[【](\\d+)[\\]】]"));
         for (int i : {0, 1}) {
-            const BlankResults right = handInBlanks(set, [&](int b) { return named(b, i); });
+            BlankResults right;
+            QVERIFY(handInBlanks(set, [&](int b) { return named(b, i); }, right));
             QCOMPARE(right.verdicts, QList<Colour>(15, exam::VerdictRight));
             for (int b = 1; b <= 15; ++b) {
                 QStringList lines = right.texts.at(b - 1).split(QStringLiteral("\r\n"));
@@ -264,19 +274,21 @@ private slots:
                 QVERIFY2(markers.contains(QString::number(b)), qPrintable(QStringLiteral("[%1]").arg(b)));
             }
         }
-        QCOMPARE(handInBlanks(set, [&](int b) { return named(b, 0) + QLatin1Char(' '); }).verdicts,
-                 QList<Colour>(15, exam::VerdictWrong));
-        QCOMPARE(handInBlanks(set, [&](int b) { return QLatin1Char(' ') + named(b, 0); }).verdicts,
-                 QList<Colour>(15, exam::VerdictWrong));
+        BlankResults blankAfter, blankBefore;
+        QVERIFY(handInBlanks(set, [&](int b) { return named(b, 0) + QLatin1Char(' '); }, blankAfter));
+        QCOMPARE(blankAfter.verdicts, QList<Colour>(15, exam::VerdictWrong));
+        QVERIFY(handInBlanks(set, [&](int b) { return QLatin1Char(' ') + named(b, 0); }, blankBefore));
+        QCOMPARE(blankBefore.verdicts, QList<Colour>(15, exam::VerdictWrong));
         const auto otherCase = [&](int b) {
             QString text = named(b, 0);
             for (QChar &c : text)
                 c = c.isUpper() ? c.toLower() : c.toUpper();
             return text == named(b, 0) ? QString() : text;
         };
-        const QList<Colour> verdicts = handInBlanks(set, otherCase).verdicts;
+        BlankResults cased;
+        QVERIFY(handInBlanks(set, otherCase, cased));
         for (int b = 1; b <= 15; ++b)
-            QCOMPARE(verdicts.at(b - 1), otherCase(b).isEmpty() ? exam::VerdictNotDone : exam::VerdictWrong);
+            QCOMPARE(cased.verdicts.at(b - 1), otherCase(b).isEmpty() ? exam::VerdictNotDone : exam::VerdictWrong);
     }
 };
 

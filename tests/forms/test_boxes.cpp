@@ -33,30 +33,34 @@ QScreen *screenNamed(const QString &name)
 }
 
 // Puts a window in the middle of a screen.
-void placeOn(QWidget *w, const QString &screen)
+[[nodiscard]] bool placeOn(QWidget *w, const QString &screen)
 {
-    QScreen *s = screenNamed(screen);
-    QVERIFY2(s, qPrintable(screen));
-    const QRect area = s->availableGeometry();
-    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+    return testing::passed([&] {
+        QScreen *s = screenNamed(screen);
+        QVERIFY2(s, qPrintable(screen));
+        const QRect area = s->availableGeometry();
+        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+    });
 }
 
-void checkOnScreen(const testing::SeenBox &seen, const QString &screen)
+[[nodiscard]] bool checkOnScreen(const testing::SeenBox &seen, const QString &screen)
 {
-    const QRect area = screenNamed(screen)->availableGeometry();
-    const QString where = QStringLiteral("%1: box %2x%3 at %4,%5").arg(screen).arg(seen.frame.width())
-                              .arg(seen.frame.height()).arg(seen.frame.x()).arg(seen.frame.y());
-    QVERIFY2(seen.shown, qPrintable(where));
-    QCOMPARE(seen.screen, area);
-    QVERIFY2(area.contains(seen.frame.marginsAdded(usualFrame)), qPrintable(where));
-    for (const QRect &b : seen.buttonAreas)
-        QVERIFY2(area.contains(b), qPrintable(where));
-    // The whole title on the title bar: its text in a bold face of a title bar's usual size, the
-    // window's icon and its close button.
-    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(11);
-    QVERIFY2(seen.frame.width() >= QFontMetrics(titleFont).horizontalAdvance(seen.title) + 2 * 24, qPrintable(where));
+    return testing::passed([&] {
+        const QRect area = screenNamed(screen)->availableGeometry();
+        const QString where = QStringLiteral("%1: box %2x%3 at %4,%5").arg(screen).arg(seen.frame.width())
+                                  .arg(seen.frame.height()).arg(seen.frame.x()).arg(seen.frame.y());
+        QVERIFY2(seen.shown, qPrintable(where));
+        QCOMPARE(seen.screen, area);
+        QVERIFY2(area.contains(seen.frame.marginsAdded(usualFrame)), qPrintable(where));
+        for (const QRect &b : seen.buttonAreas)
+            QVERIFY2(area.contains(b), qPrintable(where));
+        // The whole title on the title bar: its text in a bold face of a title bar's usual size, the
+        // window's icon and its close button.
+        QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        titleFont.setBold(true);
+        titleFont.setPointSizeF(11);
+        QVERIFY2(seen.frame.width() >= QFontMetrics(titleFont).horizontalAdvance(seen.title) + 2 * 24, qPrintable(where));
+    });
 }
 
 } // namespace
@@ -85,7 +89,7 @@ private slots:
         QFETCH(QString, screen);
         Forms::show(windows::Login);
         Form *login = Forms::find(windows::Login);
-        placeOn(login, screen);
+        QVERIFY(placeOn(login, screen));
         const QString typed = QStringLiteral("1234567890").repeated(1000);
         auto *ticket = find<TextBox>(windows::Login, QStringLiteral("Text1"));
         ticket->setFocus();
@@ -98,8 +102,8 @@ private slots:
             scrolls = text && text->isVisible() && text->verticalScrollBar()->isVisible() &&
                       text->verticalScrollBar()->maximum() > 0;
         });
-        click(windows::Login, QStringLiteral("Command1"));
-        checkOnScreen(seen, screen);
+        QVERIFY(click(windows::Login, QStringLiteral("Command1")));
+        QVERIFY(checkOnScreen(seen, screen));
         QVERIFY(scrolls);
         QCOMPARE(seen.text, QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？"));
         // "否" was clicked where it stood: the login window stays.
@@ -119,7 +123,7 @@ private slots:
         QFETCH(QString, screen);
         Forms::show(windows::Chapters);
         Form *chapters = Forms::find(windows::Chapters);
-        placeOn(chapters, screen);
+        QVERIFY(placeOn(chapters, screen));
         // No overview on show: the way into the exercises asks for a chapter first.
         auto *overview = find<TextArea>(windows::Chapters, QStringLiteral("Text1"));
         overview->setFocus();
@@ -127,10 +131,10 @@ private slots:
         QTest::keyClick(overview, Qt::Key_Delete);
         testing::SeenBox seen;
         testing::answerNextBox(QStringLiteral("确定"), &seen);
-        click(windows::Chapters, QStringLiteral("Command1"));
+        QVERIFY(click(windows::Chapters, QStringLiteral("Command1")));
         QCOMPARE(seen.text, QStringLiteral("请先选择学习章节"));
         QCOMPARE(seen.title, programTitle());
-        checkOnScreen(seen, screen);
+        QVERIFY(checkOnScreen(seen, screen));
     }
 
     void handInBoxStandsInTheMiddle_data()
@@ -150,8 +154,8 @@ private slots:
         bar->move(area.left() + 250, area.top());
         testing::SeenBox seen;
         testing::answerNextBox(QStringLiteral("取消"), &seen);
-        click(windows::ExamBar, QStringLiteral("Label6"));
-        checkOnScreen(seen, screen);
+        QVERIFY(click(windows::ExamBar, QStringLiteral("Label6")));
+        QVERIFY(checkOnScreen(seen, screen));
         const QRect framed = seen.frame.marginsAdded(usualFrame);
         const QPoint off = framed.center() - area.center();
         QVERIFY2(std::abs(off.x()) <= 8 && std::abs(off.y()) <= 16,
@@ -179,7 +183,7 @@ private slots:
         QFETCH(QString, after);
         QVERIFY(Forms::show(window));
         Form *owner = Forms::find(window);
-        placeOn(owner, QStringLiteral("laptop"));
+        QVERIFY(placeOn(owner, QStringLiteral("laptop")));
         if (window == windows::Login)
             testing::typeText(find(windows::Login, QStringLiteral("Text1")), QStringLiteral("12"));
         bool minimised = false, back = false;
@@ -194,7 +198,7 @@ private slots:
                        QApplication::activeModalWidget() == box;
             }, 1000);
         });
-        click(window, button);
+        QVERIFY(click(window, button));
         QVERIFY(seen.shown);
         QVERIFY(minimised);
         QVERIFY(back);

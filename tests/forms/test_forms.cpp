@@ -72,28 +72,30 @@ void windowsBehindOthers()
     QTest::newRow("chapter window behind the exercises") << "exercises" << "Form2" << "Form6";
     QTest::newRow("task window hidden from the exam bar") << "tasks" << "Form16" << "Form49";
 }
-void openBehind(const QString &way, const QString &hidden, const QString &onShow)
+[[nodiscard]] bool openBehind(const QString &way, const QString &hidden, const QString &onShow)
 {
-    Forms::show(QStringLiteral("Form59"));
-    if (way == QLatin1String("tasks")) {
-        Forms::unload(QStringLiteral("Form59"));
-        Forms::show(QStringLiteral("Form16"));
-        Forms::show(QStringLiteral("Form49"));
-        testing::click(QStringLiteral("Form49"), QStringLiteral("Label1"));
-    } else if (way == QLatin1String("exercises")) {
-        testing::click(QStringLiteral("Form59"), QStringLiteral("Command1"));
-        testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(8)"));
-        testing::click(QStringLiteral("Form2"), QStringLiteral("Command1"));
-    } else {
-        testing::click(QStringLiteral("Form59"), QStringLiteral("Command4"));
-        testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")),
-                              QStringLiteral("第五套"));
-        if (way == QLatin1String("simulation"))
-            testing::click(QStringLiteral("Form10"), QStringLiteral("Option2"));
-        testing::click(QStringLiteral("Form10"), QStringLiteral("Command2"));
-    }
-    QVERIFY(Forms::find(hidden) && Forms::find(hidden)->isHidden());
-    QVERIFY(Forms::find(onShow) && Forms::find(onShow)->isVisible());
+    return testing::passed([&] {
+        Forms::show(QStringLiteral("Form59"));
+        if (way == QLatin1String("tasks")) {
+            Forms::unload(QStringLiteral("Form59"));
+            Forms::show(QStringLiteral("Form16"));
+            Forms::show(QStringLiteral("Form49"));
+            QVERIFY(testing::click(QStringLiteral("Form49"), QStringLiteral("Label1")));
+        } else if (way == QLatin1String("exercises")) {
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
+            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(8)")));
+            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        } else {
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command4")));
+            QVERIFY(testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")),
+                                          QStringLiteral("第五套")));
+            if (way == QLatin1String("simulation"))
+                QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Option2")));
+            QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Command2")));
+        }
+        QVERIFY(Forms::find(hidden) && Forms::find(hidden)->isHidden());
+        QVERIFY(Forms::find(onShow) && Forms::find(onShow)->isVisible());
+    });
 }
 // What a window's controls hold: texts, choices, the chosen list items.
 QStringList stateOf(const QWidget *window)
@@ -172,9 +174,9 @@ public:
     static inline int destroyed = 0;
 };
 
-void waitForWindowsBuiltAhead()
+[[nodiscard]] bool waitForWindowsBuiltAhead()
 {
-    QTRY_VERIFY(!Forms::buildingAhead());
+    return testing::passed([] { QTRY_VERIFY(!Forms::buildingAhead()); });
 }
 } // namespace
 
@@ -201,7 +203,7 @@ private slots:
         QCOMPARE(first->button(QStringLiteral("Command1"))->text(), QStringLiteral("A&&B"));
 
         QPointer<SelfUnloading> guard(first);
-        testing::click(QStringLiteral("TestForm1"), QStringLiteral("Command1"));
+        QVERIFY(testing::click(QStringLiteral("TestForm1"), QStringLiteral("Command1")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("TestForm1")));
         QVERIFY(guard && guard->isHidden());
         QCOMPARE(guard->label, QStringLiteral("TestForm1"));
@@ -220,7 +222,7 @@ private slots:
         Counted::made = Counted::destroyed = 0;
         Forms::buildAhead(QStringLiteral("TestForm2"));
         Forms::buildAhead(QStringLiteral("TestForm2"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         QCOMPARE(Counted::made, 1);
         QVERIFY(!Forms::isLoaded(QStringLiteral("TestForm2")));
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -233,7 +235,7 @@ private slots:
         QVERIFY(w->timer(QStringLiteral("Timer1"))->isEnabled());
         // Nothing is built ahead for a loaded window.
         Forms::buildAhead(QStringLiteral("TestForm2"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         QCOMPARE(Counted::made, 1);
 
         // Unloading still forgets what was typed: the next window built ahead is a new one.
@@ -242,7 +244,7 @@ private slots:
         Forms::unload(QStringLiteral("TestForm2"));
         testing::settle();
         Forms::buildAhead(QStringLiteral("TestForm2"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         auto *again = Forms::get<Counted>(QStringLiteral("TestForm2"));
         QCOMPARE(Counted::made, 2);
         QCOMPARE(again->textBox(QStringLiteral("Text1"))->text(), QString());
@@ -250,12 +252,12 @@ private slots:
         // A reset, and a replaced definition, drop what was built ahead.
         testing::resetProgram();
         Forms::buildAhead(QStringLiteral("TestForm2"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         QCOMPARE(Counted::made, 3);
         testing::resetProgram();
         QCOMPARE(Counted::destroyed, 3);
         Forms::buildAhead(QStringLiteral("TestForm2"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         Forms::replaceDefinition(QStringLiteral("TestForm2"), [] { return new Counted; });
         testing::settle();
         QCOMPARE(Counted::destroyed, 4);
@@ -264,7 +266,7 @@ private slots:
         // What a window asked for and did not use goes when that window is unloaded.
         Forms::show(QStringLiteral("TestForm1"));
         Forms::buildAhead(QStringLiteral("TestForm2"), QStringLiteral("TestForm1"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         QCOMPARE(Counted::made, 5);
         Forms::unload(QStringLiteral("TestForm1"));
         testing::settle();
@@ -272,7 +274,7 @@ private slots:
         Forms::buildAhead(QStringLiteral("TestForm2"), QStringLiteral("TestForm1"));
         Forms::show(QStringLiteral("TestForm1"));
         Forms::unload(QStringLiteral("TestForm1"));
-        waitForWindowsBuiltAhead();
+        QVERIFY(waitForWindowsBuiltAhead());
         QCOMPARE(Counted::made, 5);
     }
 
@@ -375,7 +377,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, hidden);
         QFETCH(QString, onShow);
-        openBehind(way, hidden, onShow);
+        QVERIFY(openBehind(way, hidden, onShow));
         QPointer<Form> window = Forms::find(hidden);
         QVERIFY(window);
         const QStringList before = stateOf(window);
@@ -401,7 +403,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, hidden);
         QFETCH(QString, onShow);
-        openBehind(way, hidden, onShow);
+        QVERIFY(openBehind(way, hidden, onShow));
         QPointer<Form> window = Forms::find(hidden);
         const QStringList before = stateOf(window);
         const QStringList onShowBefore = windowsOnShow();
@@ -441,11 +443,11 @@ private slots:
             QCOMPARE(window->comboBox(QStringLiteral("Combo1"))->text(), QStringLiteral("第五套"));
         // Back on show, the window takes the learner's input again.
         if (way == QLatin1String("paper")) {
-            testing::click(onShow, QStringLiteral("Command3"));
+            QVERIFY(testing::click(onShow, QStringLiteral("Command3")));
             QTRY_VERIFY(window->isVisible());
             // The keyboard is where the learner left it: on "确定".
             QTRY_COMPARE(QApplication::focusWidget(), window->control(QStringLiteral("Command2")));
-            testing::click(hidden, QStringLiteral("Command1"));
+            QVERIFY(testing::click(hidden, QStringLiteral("Command1")));
             QVERIFY(Forms::find(QStringLiteral("Form59")) && Forms::find(QStringLiteral("Form59"))->isVisible());
         }
     }

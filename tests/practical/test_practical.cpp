@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace vb;
 using practical::TaskWindow;
@@ -44,34 +45,40 @@ void typeTicket(const QString &text)
     testing::typeText(box, text);
 }
 
-void openChooser(const QString &set)
+[[nodiscard]] bool openChooser(const QString &set)
 {
-    Forms::show(QStringLiteral("Form59"));
-    click(QStringLiteral("Form59"), QStringLiteral("Command4"));
-    testing::chooseInList(find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")), set);
-    QTest::mouseClick(find(QStringLiteral("Form10"), QStringLiteral("Option2")), Qt::LeftButton);
-    click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+    return testing::passed([&] {
+        Forms::show(QStringLiteral("Form59"));
+        QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command4")));
+        QVERIFY(testing::chooseInList(find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")), set));
+        QTest::mouseClick(find(QStringLiteral("Form10"), QStringLiteral("Option2")), Qt::LeftButton);
+        QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
+    });
 }
 
 // From the chooser to the task window with the exam bar.
-void startExam(const QString &set)
+[[nodiscard]] bool startExam(const QString &set)
 {
-    openChooser(set);
-    click(QStringLiteral("Form12"), QStringLiteral("Command2"));
-    typeTicket(QStringLiteral("530846125836"));
-    answerBoxes({MsgAnswer::Yes});
-    click(QStringLiteral("Form14"), QStringLiteral("Command1"));
-    click(QStringLiteral("Form15"), QStringLiteral("Command1"));
-    testing::settle();
+    return testing::passed([&] {
+        QVERIFY(openChooser(set));
+        QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command2")));
+        typeTicket(QStringLiteral("530846125836"));
+        answerBoxes({MsgAnswer::Yes});
+        QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
+        QVERIFY(click(QStringLiteral("Form15"), QStringLiteral("Command1")));
+        testing::settle();
+    });
 }
 
 // The login window of set 1 with the ticket typed, its message boxes real ones.
-void loginWithRealBoxes(const QString &typed)
+[[nodiscard]] bool loginWithRealBoxes(const QString &typed)
 {
-    setMessageBoxResponder(nullptr);
-    openChooser(QStringLiteral("第一套"));
-    click(QStringLiteral("Form12"), QStringLiteral("Command2"));
-    typeTicket(typed);
+    return testing::passed([&] {
+        setMessageBoxResponder(nullptr);
+        QVERIFY(openChooser(QStringLiteral("第一套")));
+        QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command2")));
+        typeTicket(typed);
+    });
 }
 
 QStringList lines(const QString &text) { return text.split(QStringLiteral("\r\n")); }
@@ -91,11 +98,11 @@ private slots:
 
     void startScreenLeadsToLoginOrBack()
     {
-        openChooser(QStringLiteral("第一套"));
+        QVERIFY(openChooser(QStringLiteral("第一套")));
         QCOMPARE(Forms::loaded(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form12")}));
         QVERIFY(Forms::find(QStringLiteral("Form10"))->isHidden());
         QVERIFY(find<Label>(QStringLiteral("Form12"), QStringLiteral("Label4"))->caption().startsWith(QStringLiteral("研制单位：")));
-        click(QStringLiteral("Form12"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command1")));
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
         QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
@@ -122,11 +129,11 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, prompt);
         QFETCH(QString, next);
-        openChooser(QStringLiteral("第一套"));
-        click(QStringLiteral("Form12"), QStringLiteral("Command2"));
+        QVERIFY(openChooser(QStringLiteral("第一套")));
+        QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command2")));
         typeTicket(typed);
         answerBoxes({MsgAnswer(answer)});
-        click(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
         testing::settle();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, prompt);
@@ -141,7 +148,7 @@ private slots:
 
     void startingTheExamShowsPageOneAndTheBar()
     {
-        startExam(QStringLiteral("第一套"));
+        QVERIFY(startExam(QStringLiteral("第一套")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form15")));
         QVERIFY(Forms::find(QStringLiteral("Form49"))->isVisible());
         QVERIFY(Forms::find(QStringLiteral("Form49"))->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -156,32 +163,32 @@ private slots:
         QCOMPARE(page.at(3), QString());
         QCOMPARE(page.at(5), QStringLiteral("*注意:"));
         QVERIFY(page.at(4).contains(QStringLiteral("TabIndex")));   // the notice's copy
-        click(QStringLiteral("Form16"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command1")));
         QVERIFY(lines(task()->textArea(QStringLiteral("Text1"))->text()).at(4).contains(QStringLiteral("TabTndex")));
     }
 
     void pagesAndHintsFollowTheSetAndThePage()
     {
-        startExam(QStringLiteral("第三套"));
-        click(QStringLiteral("Form16"), QStringLiteral("Command2"));
+        QVERIFY(startExam(QStringLiteral("第三套")));
+        QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command2")));
         QStringList page = lines(task()->textArea(QStringLiteral("Text1"))->text());
         QCOMPARE(page.size(), 8);
         QCOMPARE(page.at(1), QStringLiteral("请根据以下各小题的要求设计Visaul Basic应用程序（包括界面和代码）。"));
         QVERIFY(!page.at(2).isEmpty());
         QCOMPARE(task()->button(QStringLiteral("Command2"))->backColor(), Colour(0x80000014));
 
-        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
+        QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
         TextArea *hint = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
         QStringList shown = lines(hint->text());
         QCOMPARE(shown.size(), 86);
         QCOMPARE(shown.first(), QString());
         QCOMPARE(shown.at(1), QStringLiteral("(1)答案:"));
         QVERIFY(shown.last().isEmpty());
-        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
+        QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
         QCOMPARE(lines(hint->text()), shown);
 
         // A page change closes the hint.
-        click(QStringLiteral("Form16"), QStringLiteral("Command3"));
+        QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command3")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form51")));
         page = lines(task()->textArea(QStringLiteral("Text1"))->text());
         QCOMPARE(page.size(), 8);
@@ -191,11 +198,11 @@ private slots:
 
         // A set text that names no set: constant lines only, and an empty hint.
         find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"))->setText(QStringLiteral("第一套 "));
-        click(QStringLiteral("Form16"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command1")));
         page = lines(task()->textArea(QStringLiteral("Text1"))->text());
         QCOMPARE(page.size(), 10);
         QCOMPARE(page.mid(3), QStringList(7));
-        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
+        QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
         QCOMPARE(find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"))->text(), QStringLiteral("\r\n").repeated(85));
     }
 
@@ -246,9 +253,9 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(int, secondAt);
-        startExam(papers::setName(set));
-        click(QStringLiteral("Form16"), QStringLiteral("Command%1").arg(page));
-        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
+        QVERIFY(startExam(papers::setName(set)));
+        QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command%1").arg(page)));
+        QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
         const QStringList shown = lines(find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"))->text());
         QCOMPARE(shown.size(), 86);
         QCOMPARE(shown.at(1), first);
@@ -267,14 +274,14 @@ private slots:
     {
         QStringList started;
         setProgramStarter([&started](const QString &p) { started << p; });
-        startExam(QStringLiteral("第二套"));
-        testing::chooseFromMenuBar(task(), QStringLiteral("KSXM"), QStringLiteral("DZYJ"));
+        QVERIFY(startExam(QStringLiteral("第二套")));
+        QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("KSXM"), QStringLiteral("DZYJ")));
         // The environment's fixed path is a Windows one: here nothing starts, and the exam goes on.
         QCOMPARE(practical::developmentEnvironment, QStringLiteral("c:\\program files\\microsoft Visual studio\\vb98\\vb6.exe"));
         QCOMPARE(started, QStringList());
         QVERIFY(task()->isVisible() && Forms::find(QStringLiteral("Form49"))->isVisible());
         setProgramStarter(nullptr);
-        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("KSGY"));
+        QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("KSGY")));
         QCOMPARE(Forms::find(QStringLiteral("Form46"))->label(QStringLiteral("Label1"))->caption(),
                  QStringLiteral("本界面为二级VB上机考试模拟界面，目的使你熟悉上机考试环境！"));
         testing::rightPress(task()->textArea(QStringLiteral("Text1"))->viewport());
@@ -305,7 +312,7 @@ private slots:
 
     void examBarCountsDownAndEndsTheExam()
     {
-        startExam(QStringLiteral("第一套"));
+        QVERIFY(startExam(QStringLiteral("第一套")));
         Form *bar = Forms::find(QStringLiteral("Form49"));
         bar->timer(QStringLiteral("Timer2"))->tick();
         QCOMPARE(bar->label(QStringLiteral("Label3"))->caption(), QStringLiteral("59"));
@@ -315,15 +322,15 @@ private slots:
         QVERIFY(Forms::find(QStringLiteral("Form17"))->isVisible());
 
         // The toggle hides and shows the task window.
-        click(QStringLiteral("Form49"), QStringLiteral("Label1"));
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label1")));
         QVERIFY(task()->isHidden());
         QCOMPARE(bar->label(QStringLiteral("Label1"))->caption(), QStringLiteral("显示窗口"));
-        click(QStringLiteral("Form49"), QStringLiteral("Label1"));
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label1")));
         QVERIFY(task()->isVisible());
 
         // Hand-in, cancelled, changes nothing and the clock goes on.
         answerBoxes({MsgAnswer::Cancel});
-        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         QCOMPARE(boxes.first().title, QStringLiteral("全国计算机等级考试_信息提示"));
         QCOMPARE(boxes.first().buttons, MsgButtons::OkCancel);
         QVERIFY(bar->timer(QStringLiteral("Timer1"))->isEnabled());
@@ -341,10 +348,10 @@ private slots:
         QCOMPARE(find<Label>(QStringLiteral("Form15"), QStringLiteral("Label9"))->caption(), QStringLiteral("注意："));
 
         // A new start begins the clock again; hand-in with OK returns to the chooser.
-        click(QStringLiteral("Form15"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form15"), QStringLiteral("Command1")));
         QCOMPARE(Forms::find(QStringLiteral("Form49"))->label(QStringLiteral("Label5"))->caption(), QStringLiteral("89"));
         answerBoxes({MsgAnswer::Ok});
-        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
@@ -374,10 +381,10 @@ private slots:
         QFETCH(QString, defaultButton);
         QFETCH(QString, title);
         QFETCH(QString, next);
-        loginWithRealBoxes(typed);
+        QVERIFY(loginWithRealBoxes(typed));
         testing::SeenBox seen;
         testing::answerNextBox(answer, &seen);
-        click(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
         testing::settle();
         QVERIFY(seen.shown);
         QCOMPARE(seen.buttons, buttons);
@@ -400,11 +407,11 @@ private slots:
     void loginUnloadedUnderItsOwnBox()
     {
         QFETCH(QString, typed);
-        loginWithRealBoxes(typed);
+        QVERIFY(loginWithRealBoxes(typed));
         QPointer<Form> login = Forms::find(QStringLiteral("Form14"));
         testing::SeenBox seen;
-        testing::answerNextBox(QString(), &seen, [] { testing::accessiblePress(find(QStringLiteral("Form14"), QStringLiteral("Command2"))); });
-        click(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        testing::answerNextBox(QString(), &seen, [] { QVERIFY(testing::accessiblePress(find(QStringLiteral("Form14"), QStringLiteral("Command2")))); });
+        QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
         QVERIFY(seen.shown);
         QVERIFY(!QApplication::activeModalWidget());
         testing::settle();
@@ -429,20 +436,34 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, answer);
         QFETCH(QString, next);
-        loginWithRealBoxes(typed);
-        QList<QWidget *> boxesOpen;
-        testing::answerNextBox(answer, nullptr, [&boxesOpen] {
+        QVERIFY(loginWithRealBoxes(typed));
+        auto *checkTicket = find<QAbstractButton>(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        QList<QWidget *> boxesShown;
+        testing::answerNextBox(answer, nullptr, [&] {
             QWidget *first = QApplication::activeModalWidget();
+            boxesShown << first;
+            // A second box would wait in a loop of its own: recorded and closed, so that the wait
+            // below ends.
+            QTimer second;
+            second.callOnTimeout([&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (box && !boxesShown.contains(box)) {
+                    boxesShown << box;
+                    box->reject();
+                }
+            });
+            second.start(5);
+            // A screen reader's press lands a moment later, as an animated click: wait until it
+            // has reached the button and its handler, while the first box is still open.
+            QSignalSpy landed(checkTicket, &QAbstractButton::clicked);
             for (int i = 0; i < 2; ++i)
-                testing::accessiblePress(find(QStringLiteral("Form14"), QStringLiteral("Command1")));
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (qobject_cast<QMessageBox *>(w) && w->isVisible())
-                    boxesOpen << w;
+                QVERIFY(testing::accessiblePress(checkTicket));
+            QTRY_VERIFY(!landed.isEmpty() && !checkTicket->isDown());
             QCOMPARE(QApplication::activeModalWidget(), first);
         });
-        click(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
         testing::settle();
-        QCOMPARE(boxesOpen.size(), 1);
+        QCOMPARE(boxesShown.size(), 1);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(Forms::find(next) && Forms::find(next)->isVisible());
     }
@@ -452,8 +473,8 @@ private slots:
     void longTicketBoxStaysOnTheScreen()
     {
         setMessageBoxResponder(nullptr);
-        openChooser(QStringLiteral("第一套"));
-        click(QStringLiteral("Form12"), QStringLiteral("Command2"));
+        QVERIFY(openChooser(QStringLiteral("第一套")));
+        QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command2")));
         // Typed in one go: pasted.
         const QString typed = QStringLiteral("1234567890").repeated(1000);
         TextBox *ticket = find<TextBox>(QStringLiteral("Form14"), QStringLiteral("Text1"));
@@ -463,7 +484,7 @@ private slots:
         QCOMPARE(ticket->text(), typed);
         testing::SeenBox seen;
         testing::answerNextBox(QStringLiteral("否"), &seen);
-        click(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
         QVERIFY(seen.shown);
         QCOMPARE(seen.text, QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？"));
         QVERIFY2(seen.screen.contains(seen.frame), qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(seen.frame.width()).arg(seen.frame.height()).arg(seen.frame.x()).arg(seen.frame.y())));
@@ -474,7 +495,7 @@ private slots:
     // menus work with the mouse and with the keyboard.
     void taskMenuBarCanBeSeenAndUsed()
     {
-        startExam(QStringLiteral("第一套"));
+        QVERIFY(startExam(QStringLiteral("第一套")));
         auto *bar = task()->findChild<QMenuBar *>();
         QVERIFY(bar && bar->isVisible());
         QVERIFY(bar->height() >= bar->fontMetrics().height());
@@ -483,7 +504,7 @@ private slots:
         QCOMPARE(task()->height(), bar->height() + twips(6030));
         QVERIFY(bar->actionGeometry(task()->menu(QStringLiteral("HELP"))->menuAction()).width() > 0);
 
-        testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS"));
+        QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
         QVERIFY(Forms::find(QStringLiteral("Form51"))->isVisible());
         Forms::unload(QStringLiteral("Form51"));
 
@@ -501,7 +522,8 @@ private slots:
     }
 
     // F10, like Alt alone, takes the keyboard to the menu bar: the first menu is marked, Down
-    // drops it, Escape twice gives the keyboard back to the page.
+    // drops it; Escape closes it and leaves the bar with the keyboard, a second Escape gives the
+    // keyboard back to the page.
     void f10GoesToTheMenuBar_data()
     {
         QTest::addColumn<int>("key");
@@ -511,7 +533,7 @@ private slots:
     void f10GoesToTheMenuBar()
     {
         QFETCH(int, key);
-        startExam(QStringLiteral("第一套"));
+        QVERIFY(startExam(QStringLiteral("第一套")));
         task()->activateWindow();
         QWidget *page = task()->textArea(QStringLiteral("Text1"));
         page->setFocus();
@@ -533,13 +555,18 @@ private slots:
         QTRY_VERIFY(task()->menu(QStringLiteral("KSXM"))->isVisible());
         QTest::keyClick(task()->menu(QStringLiteral("KSXM")), Qt::Key_Escape);
         QTRY_VERIFY(!task()->menu(QStringLiteral("KSXM"))->isVisible());
+        QVERIFY(bar->hasFocus());
+        QCOMPARE(bar->activeAction(), task()->menu(QStringLiteral("KSXM"))->menuAction());
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_VERIFY(page->hasFocus());
+        QCOMPARE(bar->activeAction(), nullptr);
     }
 
     // The page on show is marked by a colour that differs from the other pages' buttons.
     void pageOnShowIsMarkedVisibly()
     {
-        startExam(QStringLiteral("第一套"));
-        click(QStringLiteral("Form16"), QStringLiteral("Command2"));
+        QVERIFY(startExam(QStringLiteral("第一套")));
+        QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command2")));
         const QColor onShow = task()->button(QStringLiteral("Command2"))->palette().color(QPalette::Button);
         for (const char *other : {"Command1", "Command3"})
             QVERIFY(task()->button(QLatin1String(other))->palette().color(QPalette::Button) != onShow);
@@ -551,11 +578,11 @@ private slots:
     void handInBoxForReal()
     {
         setMessageBoxResponder(nullptr);
-        startExam(QStringLiteral("第一套"));
+        QVERIFY(startExam(QStringLiteral("第一套")));
         setMessageBoxResponder(nullptr);
         testing::SeenBox seen;
         testing::answerNextBox(QStringLiteral("取消"), &seen);
-        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         QCOMPARE(seen.buttons, (QStringList{QStringLiteral("确定"), QStringLiteral("取消")}));
         QCOMPARE(seen.title, QStringLiteral("全国计算机等级考试_信息提示"));
         QVERIFY(Forms::find(QStringLiteral("Form49"))->isVisible());
@@ -563,16 +590,16 @@ private slots:
 
         QPointer<Form> bar = Forms::find(QStringLiteral("Form49"));
         testing::answerNextBox(QString(), nullptr, [] { Forms::unload(QStringLiteral("Form49")); });
-        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(bar && !bar->timer(QStringLiteral("Timer2"))->isEnabled());
         testing::settle();
         QVERIFY(!bar);
 
-        startExam(QStringLiteral("第一套"));
+        QVERIFY(startExam(QStringLiteral("第一套")));
         setMessageBoxResponder(nullptr);
         testing::answerNextBox(QStringLiteral("确定"));
-        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
@@ -600,7 +627,7 @@ private slots:
         QFETCH(QString, minutesAfter);
         QFETCH(QStringList, boxes);
         QFETCH(QString, onShow);
-        startExam(QStringLiteral("第一套"));
+        QVERIFY(startExam(QStringLiteral("第一套")));
         Form *bar = Forms::find(QStringLiteral("Form49"));
         Timer *minutes = bar->timer(QStringLiteral("Timer1"));
         Timer *seconds = bar->timer(QStringLiteral("Timer2"));
@@ -621,7 +648,7 @@ private slots:
             minutesWhileWaiting = bar->label(QStringLiteral("Label5"))->caption();
             return MsgAnswer(answer);
         });
-        click(QStringLiteral("Form49"), QStringLiteral("Label6"));
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         testing::settle();
         QCOMPARE(minutesWhileWaiting, minutesAfter);
         QCOMPARE(shown, boxes);

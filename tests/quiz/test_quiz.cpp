@@ -19,13 +19,13 @@ namespace {
 QuizWindow *window(const QString &form) { return Forms::get<QuizWindow>(form); }
 
 // Picks a chapter from the list, as a learner does with the drop-down.
-void pick(const QString &form, const QString &chapter)
+[[nodiscard]] bool pick(const QString &form, const QString &chapter)
 {
-    testing::chooseInList(window(form)->comboBox(QStringLiteral("Combo1")), chapter);
+    return testing::chooseInList(window(form)->comboBox(QStringLiteral("Combo1")), chapter);
 }
 
-void next(const QString &form) { click(form, QStringLiteral("cmd(1)")); }
-void previous(const QString &form) { click(form, QStringLiteral("cmd(0)")); }
+[[nodiscard]] bool next(const QString &form) { return click(form, QStringLiteral("cmd(1)")); }
+[[nodiscard]] bool previous(const QString &form) { return click(form, QStringLiteral("cmd(0)")); }
 void answer(const QString &form, QChar letter)
 {
     QTest::mouseClick(window(form)->option(QStringLiteral("Optbutton(%1)").arg(letter.unicode() - u'A')), Qt::LeftButton);
@@ -40,13 +40,15 @@ QString hint()
 QString reviewCaption(const QString &name) { return find<Label>(QStringLiteral("Form3"), name)->caption(); }
 
 // Answers a chapter: letters[q - 1] for question q, '-' for none.
-void answerAll(const QString &form, const QString &letters)
+[[nodiscard]] bool answerAll(const QString &form, const QString &letters)
 {
-    for (int q = 0; q < letters.size(); ++q) {
-        next(form);
-        if (letters.at(q) != QLatin1Char('-'))
-            answer(form, letters.at(q));
-    }
+    return testing::passed([&] {
+        for (int q = 0; q < letters.size(); ++q) {
+            QVERIFY(next(form));
+            if (letters.at(q) != QLatin1Char('-'))
+                answer(form, letters.at(q));
+        }
+    });
 }
 
 // What the learner sees of a quiz window: the question, the four options and the 40 answers.
@@ -77,7 +79,7 @@ private slots:
     void init()
     {
         Forms::show(QStringLiteral("Form59"));
-        click(QStringLiteral("Form59"), QStringLiteral("Command2"));
+        QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command2")));
     }
     void cleanup()
     {
@@ -124,33 +126,33 @@ private slots:
     {
         const QString f = QStringLiteral("Form4");
         const quiz::Bank &bank = quiz::banks(QStringLiteral("vb")).front();
-        pick(f, bank.chapter);
+        QVERIFY(pick(f, bank.chapter));
         QCOMPARE(window(f)->textArea(QStringLiteral("Text1"))->text(), QStringLiteral("提示：请单击“下一题”按钮开始测验"));
         QCOMPARE(window(f)->option(QStringLiteral("Optbutton(0)"))->text(), QStringLiteral("（A）第一个答案"));
         answer(f, QLatin1Char('B'));                       // before the first question: nothing recorded
         QCOMPARE(window(f)->answerLabel(1)->caption(), QString());
 
-        previous(f);
+        QVERIFY(previous(f));
         QCOMPARE(hint(), QStringLiteral("请单击“下一题”按钮"));
         QCOMPARE(Forms::find(QStringLiteral("Form19"))->label(QStringLiteral("Label1"))->align(), Align::Center);
-        click(QStringLiteral("Form19"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form19"), QStringLiteral("Command1")));
 
-        next(f);
+        QVERIFY(next(f));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(1));
         QCOMPARE(window(f)->textArea(QStringLiteral("Text1"))->text(), bank.questions[0].lines.join(QStringLiteral("\r\n")));
         QCOMPARE(window(f)->option(QStringLiteral("Optbutton(3)"))->text(), bank.questions[0].options[3].join(QStringLiteral("\r\n")).replace(QLatin1Char('&'), QStringLiteral("&&")));
         answer(f, QLatin1Char('C'));
         answer(f, QLatin1Char('A'));
         QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
-        next(f);
+        QVERIFY(next(f));
         for (int i = 0; i < 4; ++i)
             QVERIFY(!window(f)->option(QStringLiteral("Optbutton(%1)").arg(i))->isChecked());
-        previous(f);
+        QVERIFY(previous(f));
         QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
 
         // Past the last question: the hint window as it was designed, and the last question stays.
         for (int q = 2; q <= int(bank.questions.size()) + 1; ++q)
-            next(f);
+            QVERIFY(next(f));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(bank.questions.size()));
         QCOMPARE(hint(), QStringLiteral("\u3000本部分测验完毕！请单击“评析”按钮查看自己的测验结果。"));
         QCOMPARE(window(f)->textArea(QStringLiteral("Text1"))->text(), bank.questions.back().lines.join(QStringLiteral("\r\n")));
@@ -162,20 +164,20 @@ private slots:
     {
         const QString f = QStringLiteral("Form4");
         const quiz::Bank &bank = quiz::banks(QStringLiteral("vb")).front();
-        pick(f, bank.chapter);
-        answerAll(f, QStringLiteral("ABC"));
+        QVERIFY(pick(f, bank.chapter));
+        QVERIFY(answerAll(f, QStringLiteral("ABC")));
         ComboBox *combo = window(f)->comboBox(QStringLiteral("Combo1"));
         for (const QString &typed : {QStringLiteral("菜单程序设计"), QStringLiteral("软件工程基础")}) {
             combo->setFocus();
             combo->lineEdit()->selectAll();
             testing::typeText(combo, typed);
             QTest::keyClick(combo, Qt::Key_Return);
-            next(f);
+            QVERIFY(next(f));
             QVERIFY(window(f)->isVisible());
             QVERIFY(!Forms::isLoaded(QStringLiteral("Form48")) || Forms::find(QStringLiteral("Form48"))->isHidden());
             QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
             QCOMPARE(window(f)->answerLabel(3)->caption(), QStringLiteral("C"));
-            previous(f);
+            QVERIFY(previous(f));
         }
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(3));
     }
@@ -199,12 +201,12 @@ private slots:
         QFETCH(bool, byTab);
         const bool first = form == QLatin1String("Form4");
         const QString twin = first ? QStringLiteral("Form48") : QStringLiteral("Form4");
-        pick(QStringLiteral("Form4"), quiz::banks(first ? QStringLiteral("vb") : QStringLiteral("basics")).front().chapter);
+        QVERIFY(pick(QStringLiteral("Form4"), quiz::banks(first ? QStringLiteral("vb") : QStringLiteral("basics")).front().chapter));
         QuizWindow *w = window(form);
         QVERIFY(w->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(w));
-        answerAll(form, QStringLiteral("ABC"));
-        previous(form);                          // question 2 on show
+        QVERIFY(answerAll(form, QStringLiteral("ABC")));
+        QVERIFY(previous(form));                 // question 2 on show
         const QStringList before = seen(form);
         QCOMPARE(before.at(0).left(2), QStringLiteral("2."));
 
@@ -229,10 +231,10 @@ private slots:
     void noChapterAsksForOne()
     {
         const QString f = QStringLiteral("Form4");
-        next(f);
+        QVERIFY(next(f));
         QCOMPARE(hint(), QStringLiteral("请先选择测验章节！"));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(1));
-        click(f, QStringLiteral("Command1"));
+        QVERIFY(click(f, QStringLiteral("Command1")));
         QVERIFY(Forms::find(QStringLiteral("Form29"))->isVisible());
         QVERIFY(window(f)->isVisible());
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form3")));
@@ -252,11 +254,11 @@ private slots:
         QFETCH(QString, group);
         QFETCH(bool, allRight);
         const quiz::Bank &bank = quiz::banks(group).front();
-        pick(QStringLiteral("Form4"), bank.chapter);
+        QVERIFY(pick(QStringLiteral("Form4"), bank.chapter));
         const QString f = group == QLatin1String("vb") ? QStringLiteral("Form4") : QStringLiteral("Form48");
         QVERIFY(window(f)->isVisible());
-        answerAll(f, allRight ? keysOf(bank) : QString(bank.questions.size(), QLatin1Char('-')));
-        click(f, QStringLiteral("Command1"));
+        QVERIFY(answerAll(f, allRight ? keysOf(bank) : QString(bank.questions.size(), QLatin1Char('-'))));
+        QVERIFY(click(f, QStringLiteral("Command1")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(f));
         Form *review = Forms::find(QStringLiteral("Form3"));
@@ -293,12 +295,12 @@ private slots:
         }
 
         // "返回" hides the review, turns every number pink and reopens a fresh quiz window.
-        click(QStringLiteral("Form3"), QStringLiteral("Command5"));
+        QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
         QVERIFY(review->isHidden());
         QCOMPARE(find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(40))->backColor(), quiz::NotDone);
         QVERIFY(window(f)->isVisible());
         QCOMPARE(window(f)->comboBox(QStringLiteral("Combo1"))->text(), QString());
-        click(f, QStringLiteral("Command2"));
+        QVERIFY(click(f, QStringLiteral("Command2")));
         testing::settle();
         QCOMPARE(Forms::loaded().contains(QStringLiteral("Form3")), false);
         QVERIFY(Forms::find(QStringLiteral("Form59"))->isVisible());
@@ -337,47 +339,47 @@ private slots:
     {
         const quiz::Bank &basics = quiz::banks(QStringLiteral("basics")).back();
         const quiz::Bank &vbBank = quiz::banks(QStringLiteral("vb")).back();
-        pick(QStringLiteral("Form4"), vbBank.chapter);
-        next(QStringLiteral("Form4"));
+        QVERIFY(pick(QStringLiteral("Form4"), vbBank.chapter));
+        QVERIFY(next(QStringLiteral("Form4")));
         answer(QStringLiteral("Form4"), QLatin1Char('D'));
-        pick(QStringLiteral("Form4"), basics.chapter);
+        QVERIFY(pick(QStringLiteral("Form4"), basics.chapter));
         QuizWindow *twin = window(QStringLiteral("Form48"));
         QVERIFY(twin->isVisible());
         QVERIFY(window(QStringLiteral("Form4"))->isHidden());
         QCOMPARE(window(QStringLiteral("Form4"))->answerLabel(1)->caption(), QStringLiteral("D"));   // untouched
         QCOMPARE(twin->comboBox(QStringLiteral("Combo1"))->text(), basics.chapter);
         QCOMPARE(twin->textArea(QStringLiteral("Text1"))->text(), QStringLiteral("提示：请单击“下一题”按钮开始测验"));
-        previous(QStringLiteral("Form48"));
+        QVERIFY(previous(QStringLiteral("Form48")));
         QCOMPARE(hint(), QStringLiteral("请单击“下一题”按钮！"));
-        next(QStringLiteral("Form48"));
+        QVERIFY(next(QStringLiteral("Form48")));
         QCOMPARE(twin->textArea(QStringLiteral("Text1"))->text(), basics.questions[0].lines.join(QStringLiteral("\r\n")));
 
-        pick(QStringLiteral("Form48"), vbBank.chapter);
+        QVERIFY(pick(QStringLiteral("Form48"), vbBank.chapter));
         QVERIFY(twin->isHidden());
         QuizWindow *first = window(QStringLiteral("Form4"));
         QVERIFY(first->isVisible());
         QCOMPARE(first->comboBox(QStringLiteral("Combo1"))->text(), vbBank.chapter);
         QCOMPARE(first->answerLabel(1)->caption(), QString());
         QCOMPARE(first->quizQuestion(), std::int16_t(0));
-        next(QStringLiteral("Form4"));
+        QVERIFY(next(QStringLiteral("Form4")));
         QCOMPARE(first->quizQuestion(), std::int16_t(1));
     }
 
     void reviewNumbersShowTheirQuestion()
     {
         const QString chapter = QStringLiteral("Visual Basic程序开发环境");
-        pick(QStringLiteral("Form4"), chapter);
-        click(QStringLiteral("Form4"), QStringLiteral("Command1"));
+        QVERIFY(pick(QStringLiteral("Form4"), chapter));
+        QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
         TextArea *box = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
-        click(QStringLiteral("Form3"), ReviewWindow::numberLabel(3));
+        QVERIFY(click(QStringLiteral("Form3"), ReviewWindow::numberLabel(3)));
         QCOMPARE(box->text(), QStringLiteral("3.Vb6.0是（）应用程序的开发工具。\r\n(A) 8位\u3000\u3000\u3000\u3000(B) 16位\r\n"
                                              "(C) 32位 \u3000\u3000\u3000(D) 64位\r\n正确答案：C"));
         QCOMPARE(box->align(), Align::Left);
         QCOMPARE(box->font().pointSizeF(), 10.0);
         const QString three = box->text();
-        click(QStringLiteral("Form3"), ReviewWindow::numberLabel(14));     // 13 questions: no text
+        QVERIFY(click(QStringLiteral("Form3"), ReviewWindow::numberLabel(14)));   // 13 questions: no text
         QCOMPARE(box->text(), three);
-        click(QStringLiteral("Form3"), ReviewWindow::numberLabel(30));     // no handler at all
+        QVERIFY(click(QStringLiteral("Form3"), ReviewWindow::numberLabel(30)));   // no handler at all
         QCOMPARE(box->text(), three);
 
         // Every text of every chapter: its number first, its key last, as many texts as questions.
@@ -401,17 +403,17 @@ private slots:
         ComboBox *combo = window(QStringLiteral("Form4"))->comboBox(QStringLiteral("Combo1"));
         combo->setFocus();
         testing::typeText(combo, QStringLiteral("数据与数据运算"));
-        click(QStringLiteral("Form4"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
         QCOMPARE(reviewCaption(QStringLiteral("Label2")), QStringLiteral("数据与数据运算"));
         TextArea *box = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
         const QString before = box->text();
         for (int k = 1; k <= 25; ++k) {
             if (k == 16)
                 continue;
-            click(QStringLiteral("Form3"), ReviewWindow::numberLabel(k));
+            QVERIFY(click(QStringLiteral("Form3"), ReviewWindow::numberLabel(k)));
             QCOMPARE(box->text(), before);
         }
-        click(QStringLiteral("Form3"), ReviewWindow::numberLabel(16));
+        QVERIFY(click(QStringLiteral("Form3"), ReviewWindow::numberLabel(16)));
         QCOMPARE(box->text(), QStringLiteral("16.下列运算符中，（）都属于关系运算符\r\n"
                                              "(A) >  <  =  >=  <=  $  <>  +  ==\r\n"
                                              "(B) >  <  =  >=   -  $  <>  #  ==\r\n"
@@ -423,8 +425,8 @@ private slots:
 
     void reviewBoxOffersOnlyTheReadOnlyMenu()
     {
-        pick(QStringLiteral("Form4"), quiz::banks(QStringLiteral("vb")).front().chapter);
-        click(QStringLiteral("Form4"), QStringLiteral("Command1"));
+        QVERIFY(pick(QStringLiteral("Form4"), quiz::banks(QStringLiteral("vb")).front().chapter));
+        QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
         TextArea *box = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
         testing::rightPress(box->viewport());
         QVERIFY(Forms::find(QStringLiteral("Form3"))->menu(QStringLiteral("popmenu"))->isVisible());

@@ -20,17 +20,19 @@ ListBox *sections() { return window()->listBox(QStringLiteral("List1")); }
 QString overview() { return window()->textArea(QStringLiteral("Text1"))->text(); }
 void chooseChapter(int c) { QTest::mouseClick(window()->option(QStringLiteral("Optton(%1)").arg(c)), Qt::LeftButton); }
 // Leaves the operation window by its type list for the fill-in window and comes back.
-void chooseChapterFromOperation(Form *op)
+[[nodiscard]] bool chooseChapterFromOperation(Form *op)
 {
-    ComboBox *types = op->comboBox(QStringLiteral("Combo3"));
-    testing::chooseInList(types, QStringLiteral("填空题"));
-    QVERIFY(Forms::find(QStringLiteral("Form5"))->isVisible());
-    QVERIFY(op->isHidden());
-    QVERIFY(!Forms::isLoaded(QStringLiteral("Form6")));
-    ComboBox *back = Forms::find(QStringLiteral("Form5"))->comboBox(QStringLiteral("Combo3"));
-    testing::chooseInList(back, QStringLiteral("操作题"));
-    QVERIFY(op->isVisible());
-    QCOMPARE(op->listBox(QStringLiteral("List1"))->text(), QStringLiteral("第一套"));
+    return testing::passed([op] {
+        ComboBox *types = op->comboBox(QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(types, QStringLiteral("填空题")));
+        QVERIFY(Forms::find(QStringLiteral("Form5"))->isVisible());
+        QVERIFY(op->isHidden());
+        QVERIFY(!Forms::isLoaded(QStringLiteral("Form6")));
+        ComboBox *back = Forms::find(QStringLiteral("Form5"))->comboBox(QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(back, QStringLiteral("操作题")));
+        QVERIFY(op->isVisible());
+        QCOMPARE(op->listBox(QStringLiteral("List1"))->text(), QStringLiteral("第一套"));
+    });
 }
 
 void chooseSection(int k)
@@ -39,15 +41,18 @@ void chooseSection(int k)
     QTest::mouseClick(sections()->viewport(), Qt::LeftButton, {}, sections()->visualItemRect(item).center());
 }
 
-// Enters a section's exercises from the chapter window and switches to its application exercises.
-Form *openApplications(int chapter, int section)
+// Enters a section's exercises from the chapter window and switches to its application exercises,
+// the window `app`.
+[[nodiscard]] bool openApplications(int chapter, int section, Form *&app)
 {
-    chooseChapter(chapter);
-    chooseSection(section);
-    click(QStringLiteral("Form2"), QStringLiteral("Command1"));
-    ComboBox *types = Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3"));
-    testing::chooseInList(types, QStringLiteral("应用题"));
-    return Forms::find(QStringLiteral("Form8"));
+    return testing::passed([&] {
+        chooseChapter(chapter);
+        chooseSection(section);
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        ComboBox *types = Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(types, QStringLiteral("应用题")));
+        app = Forms::find(QStringLiteral("Form8"));
+    });
 }
 
 } // namespace
@@ -59,7 +64,7 @@ private slots:
     void init()
     {
         Forms::show(QStringLiteral("Form59"));
-        click(QStringLiteral("Form59"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command1")));
     }
     void cleanup()
     {
@@ -132,7 +137,7 @@ private slots:
         QTest::keyClick(box, Qt::Key_Delete);
         QCOMPARE(overview(), QString());
         CurrentQuestion = 5;
-        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, QStringLiteral("请先选择学习章节"));
         QCOMPARE(CurrentQuestion, std::int16_t(5));
@@ -152,15 +157,15 @@ private slots:
         QTest::keyClick(box, Qt::Key_Delete);
         testing::SeenBox seen;
         testing::answerNextBox(QStringLiteral("确定"), &seen);
-        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         QCOMPARE(seen.text, QStringLiteral("请先选择学习章节"));
         QCOMPARE(seen.title, programTitle());
         QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
         QVERIFY(window()->isVisible());
 
         QPointer<Form> chapterWindow = window();
-        testing::answerNextBox(QString(), nullptr, [] { testing::accessiblePress(testing::find(QStringLiteral("Form2"), QStringLiteral("Command3"))); });
-        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        testing::answerNextBox(QString(), nullptr, [] { QVERIFY(testing::accessiblePress(testing::find(QStringLiteral("Form2"), QStringLiteral("Command3")))); });
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         QVERIFY(!QApplication::activeModalWidget());
         testing::settle();
         QVERIFY(!chapterWindow);
@@ -174,20 +179,20 @@ private slots:
     {
         chooseChapter(3);
         chooseSection(2);
-        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
-        testing::chooseInList(Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3")), QStringLiteral("填空题"));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        QVERIFY(testing::chooseInList(Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3")), QStringLiteral("填空题")));
         Form *fill = Forms::find(QStringLiteral("Form5"));
         QVERIFY(fill->isVisible());
         ComboBox *types = fill->comboBox(QStringLiteral("Combo3"));
         QCOMPARE(types->currentText(), QStringLiteral("填空题"));
         QCOMPARE(types->currentIndex(), types->findText(QStringLiteral("填空题")));
-        click(QStringLiteral("Form5"), QStringLiteral("Command1(1)"));
-        click(QStringLiteral("Form5"), QStringLiteral("Command1(1)"));
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(2));
 
         // Into the list and out again by a click on "分析".
         QTest::mouseClick(types->lineEdit(), Qt::LeftButton);
-        click(QStringLiteral("Form5"), QStringLiteral("Command2"));
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
         QCOMPARE(CurrentQuestion, std::int16_t(2));
         QVERIFY(Forms::find(QStringLiteral("Form9"))->label(QStringLiteral("Label2"))->caption().contains(QStringLiteral("正确答案是：")));
 
@@ -224,7 +229,7 @@ private slots:
         chooseSection(section);
         const QString sectionName = sections()->text();
         CurrentQuestion = 7;
-        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         study::ChoiceWindow *w = Forms::get<study::ChoiceWindow>(form);
         QVERIFY(w->isVisible());
         QVERIFY(window()->isHidden());
@@ -248,24 +253,24 @@ private slots:
         const std::vector<study::Exercise> *questions =
             study::exercises(group, study::chapters().at(chapter).caption, sectionName);
         QVERIFY(questions && !questions->empty());
-        click(form, QStringLiteral("cmd(0)"));
+        QVERIFY(click(form, QStringLiteral("cmd(0)")));
         QVERIFY(Forms::find(QStringLiteral("Form38"))->isVisible());
         QVERIFY(Forms::find(QStringLiteral("Form38"))->label(QStringLiteral("Label1"))->caption().startsWith(QStringLiteral("如果想重做本套")));
-        click(form, QStringLiteral("cmd(1)"));
+        QVERIFY(click(form, QStringLiteral("cmd(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         const study::Exercise &first = questions->front();
         QTest::mouseClick(w->option(QStringLiteral("Optbutton(%1)").arg(first.key)), Qt::LeftButton);
         QCOMPARE(w->textBox(QStringLiteral("Text1"))->text(), QStringLiteral("正确"));
         QTest::mouseClick(w->option(QStringLiteral("Optbutton(%1)").arg((first.key + 1) % 4)), Qt::LeftButton);
         QCOMPARE(w->textBox(QStringLiteral("Text1"))->text(), QStringLiteral("错误"));
-        click(form, QStringLiteral("Command1"));
+        QVERIFY(click(form, QStringLiteral("Command1")));
         QCOMPARE(Forms::find(QStringLiteral("Form9"))->label(QStringLiteral("Label2"))->caption(), first.commentary);
         for (std::size_t q = 1; q <= questions->size(); ++q)
-            click(form, QStringLiteral("cmd(1)"));
+            QVERIFY(click(form, QStringLiteral("cmd(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(questions->size()));
         QVERIFY(Forms::find(QStringLiteral("Form38"))->label(QStringLiteral("Label1"))->caption().contains(QStringLiteral("已做完")));
 
-        click(form, QStringLiteral("Command5"));
+        QVERIFY(click(form, QStringLiteral("Command5")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(form));
         QVERIFY(window()->isVisible());
@@ -308,9 +313,9 @@ private slots:
         chooseSection(section);
         const QString chapterCaption = study::chapters().at(chapter).caption;
         const QString sectionName = sections()->text();
-        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         ComboBox *types = Forms::find(choice)->comboBox(QStringLiteral("Combo3"));
-        testing::chooseInList(types, QStringLiteral("填空题"));
+        QVERIFY(testing::chooseInList(types, QStringLiteral("填空题")));
 
         Form *fill = Forms::find(QStringLiteral("Form5"));
         QVERIFY(fill && fill->isVisible());
@@ -324,19 +329,19 @@ private slots:
 
         const std::vector<study::FillIn> *questions = study::fillIns(chapterCaption, sectionName);
         QVERIFY(questions && !questions->empty());
-        click(QStringLiteral("Form5"), QStringLiteral("Command1(0)"));
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(0)")));
         QVERIFY(Forms::find(QStringLiteral("Form38"))->label(QStringLiteral("Label1"))->caption().startsWith(QStringLiteral("如果想重做本套“填空题”")));
-        click(QStringLiteral("Form5"), QStringLiteral("Command1(1)"));
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QCOMPARE(fill->label(QStringLiteral("Label2"))->caption(), questions->front().text);
         QCOMPARE(fill->label(QStringLiteral("Label2"))->align(), Align::Left);
         TextBox *answer = fill->textBox(QStringLiteral("Text1"));
         answer->setFocus();
         testing::typeText(answer, QStringLiteral("Popup"));
-        click(QStringLiteral("Form5"), QStringLiteral("Command2"));
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
         QCOMPARE(Forms::find(QStringLiteral("Form9"))->label(QStringLiteral("Label2"))->caption(),
                  QStringLiteral("你输入的答案是：Popup\n\n") + questions->front().answer + QStringLiteral("\n\n "));
         for (std::size_t q = 1; q <= questions->size(); ++q)
-            click(QStringLiteral("Form5"), QStringLiteral("Command1(1)"));
+            QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(questions->size()));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form9")));
         QVERIFY(Forms::find(QStringLiteral("Form38"))->label(QStringLiteral("Label1"))->caption().startsWith(
@@ -345,7 +350,7 @@ private slots:
 
         // Back to the multiple-choice window of the same section.
         types = fill->comboBox(QStringLiteral("Combo3"));
-        testing::chooseInList(types, QStringLiteral("选择题"));
+        QVERIFY(testing::chooseInList(types, QStringLiteral("选择题")));
         study::ChoiceWindow *back = Forms::get<study::ChoiceWindow>(choice);
         QVERIFY(back->isVisible());
         QVERIFY(fill->isHidden());
@@ -386,37 +391,37 @@ private slots:
         chooseSection(sections()->count() - 1);
         const QString sectionName = sections()->text();
 
-        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         QVERIFY(shown(choice));
         QVERIFY(!shown(otherChoice));
         Form *choiceWindow = Forms::find(choice);
         QCOMPARE(choiceWindow->label(QStringLiteral("Label3"))->caption(), caption);
         QCOMPARE(items(choiceWindow->comboBox(QStringLiteral("Combo3"))), types);
 
-        testing::chooseInList(choiceWindow->comboBox(QStringLiteral("Combo3")), QStringLiteral("填空题"));
+        QVERIFY(testing::chooseInList(choiceWindow->comboBox(QStringLiteral("Combo3")), QStringLiteral("填空题")));
         Form *fill = Forms::find(QStringLiteral("Form5"));
         QVERIFY(fill && fill->isVisible());
         QCOMPARE(items(fill->comboBox(QStringLiteral("Combo3"))), types);
         const std::vector<study::FillIn> *questions = study::fillIns(caption, sectionName);
         QVERIFY(questions && !questions->empty());
         for (std::size_t q = 0; q <= questions->size(); ++q)
-            click(QStringLiteral("Form5"), QStringLiteral("Command1(1)"));
+            QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QVERIFY(Forms::find(QStringLiteral("Form38"))->label(QStringLiteral("Label1"))->caption().startsWith(
             basics ? QStringLiteral("本套填空题已做完！，") : QStringLiteral("本套题已做完！如果")));
 
-        testing::chooseInList(fill->comboBox(QStringLiteral("Combo3")), QStringLiteral("选择题"));
+        QVERIFY(testing::chooseInList(fill->comboBox(QStringLiteral("Combo3")), QStringLiteral("选择题")));
         QVERIFY(shown(choice));
         QVERIFY(!shown(otherChoice));
         QVERIFY(fill->isHidden());
         QCOMPARE(Forms::find(choice)->label(QStringLiteral("Label3"))->caption(), caption);
 
         // Its quiz: back to the menu, "测验评析", the chapter chosen in the list.
-        click(choice, QStringLiteral("Command5"));
+        QVERIFY(click(choice, QStringLiteral("Command5")));
         testing::settle();
-        click(QStringLiteral("Form2"), QStringLiteral("Command3"));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command3")));
         testing::settle();
-        click(QStringLiteral("Form59"), QStringLiteral("Command2"));
-        testing::chooseInList(Forms::find(QStringLiteral("Form4"))->comboBox(QStringLiteral("Combo1")), caption);
+        QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command2")));
+        QVERIFY(testing::chooseInList(Forms::find(QStringLiteral("Form4"))->comboBox(QStringLiteral("Combo1")), caption));
         QCOMPARE(shown(QStringLiteral("Form48")), basics);
         QCOMPARE(shown(QStringLiteral("Form4")), !basics);
         QCOMPARE(Forms::find(basics ? QStringLiteral("Form48") : QStringLiteral("Form4"))->comboBox(QStringLiteral("Combo1"))->text(), caption);
@@ -475,13 +480,13 @@ private slots:
         QFETCH(int, count);
         chooseChapter(chapter);
         chooseSection(section);
-        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         const QString wayIn = Forms::isLoaded(QStringLiteral("Form47")) ? QStringLiteral("Form47") : QStringLiteral("Form6");
         const QHash<QString, QString> kindOf{{QStringLiteral("Form5"), QStringLiteral("填空题")},
                                              {QStringLiteral("Form7"), QStringLiteral("操作题")},
                                              {QStringLiteral("Form8"), QStringLiteral("应用题")}};
         if (from != wayIn)
-            testing::chooseInList(Forms::find(wayIn)->comboBox(QStringLiteral("Combo3")), kindOf.value(from));
+            QVERIFY(testing::chooseInList(Forms::find(wayIn)->comboBox(QStringLiteral("Combo3")), kindOf.value(from)));
         QVERIFY(Forms::find(from)->isVisible());
         for (const char *name : {"Form5", "Form6", "Form7", "Form8"})
             QVERIFY(Forms::get(QString::fromLatin1(name)));
@@ -490,7 +495,7 @@ private slots:
         for (const QString &name : unloaded)
             QVERIFY(stay.removeAll(name) == 1);
 
-        testing::chooseInList(Forms::find(from)->comboBox(QStringLiteral("Combo3")), kind);
+        QVERIFY(testing::chooseInList(Forms::find(from)->comboBox(QStringLiteral("Combo3")), kind));
         QCOMPARE(Forms::loaded(), stay);
         Form *shown = Forms::find(to);
         QVERIFY(shown->isVisible());
@@ -519,10 +524,10 @@ private slots:
     {
         chooseChapter(3);
         chooseSection(2);                        // 常用函数: two sets
-        click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         ComboBox *types = Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3"));
         QCOMPARE(types->count(), 3);
-        testing::chooseInList(types, types->itemText(2));
+        QVERIFY(testing::chooseInList(types, types->itemText(2)));
         Form *op = Forms::find(QStringLiteral("Form7"));
         QVERIFY(op && op->isVisible());
         QVERIFY(Forms::find(QStringLiteral("Form6"))->isHidden());
@@ -535,16 +540,17 @@ private slots:
         sets->setListIndex(1);
         QTest::mouseClick(op->button(QStringLiteral("Command1(2)")), Qt::LeftButton);
         QCOMPARE(Forms::find(QStringLiteral("Form30"))->label(QStringLiteral("Label1"))->caption(), QStringLiteral("  在立即窗口内输入：? Len(a$)"));
-        click(QStringLiteral("Form30"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form30"), QStringLiteral("Command1")));
 
         // A step without a hint leaves the hint window's design text.
-        chooseChapterFromOperation(op);
+        QVERIFY(chooseChapterFromOperation(op));
         QCOMPARE(CurrentQuestion, std::int16_t(0));
     }
 
     void applicationExercises()
     {
-        Form *app = openApplications(5, 1);      // 按钮控件和选择控件: four sets
+        Form *app = nullptr;
+        QVERIFY(openApplications(5, 1, app));    // 按钮控件和选择控件: four sets
         QVERIFY(app && app->isVisible());
         QVERIFY(Forms::find(QStringLiteral("Form6"))->isHidden());
         ListBox *sets = app->listBox(QStringLiteral("List1"));
@@ -554,15 +560,15 @@ private slots:
         QVERIFY(first != QStringLiteral("Text1") && !first.isEmpty());
         sets->setListIndex(2);
         QVERIFY(app->textArea(QStringLiteral("Text1"))->text() != first);
-        click(QStringLiteral("Form8"), QStringLiteral("Command3"));
+        QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command3")));
         QVERIFY(Forms::find(QStringLiteral("Form41")) && Forms::find(QStringLiteral("Form41"))->isVisible());
-        click(QStringLiteral("Form8"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command1")));
         QVERIFY(Forms::find(QStringLiteral("Form51"))->isVisible());
         QVERIFY(Forms::find(QStringLiteral("Form51"))->textArea(QStringLiteral("Text1"))->text() != QStringLiteral("Text1"));
         testing::rightPress(app->textArea(QStringLiteral("Text1"))->viewport());
         QVERIFY(app->menu(QStringLiteral("popmenu"))->isVisible());
         app->menu(QStringLiteral("popmenu"))->hide();
-        click(QStringLiteral("Form8"), QStringLiteral("Command5"));
+        QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command5")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form8")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form6")));
@@ -572,11 +578,13 @@ private slots:
 
     void aSetWithoutReferenceProgramHasNoHint()
     {
-        Form *app = openApplications(12, 1);     // Visual Basic工程结构
+        Form *app = nullptr;
+        QVERIFY(openApplications(12, 1, app));   // Visual Basic工程结构
+        QVERIFY(app);
         QVERIFY(!app->textArea(QStringLiteral("Text1"))->text().isEmpty());
-        click(QStringLiteral("Form8"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command1")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form51")) || Forms::find(QStringLiteral("Form51"))->isHidden());
-        click(QStringLiteral("Form8"), QStringLiteral("Command5"));
+        QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command5")));
         testing::settle();
     }
 
@@ -587,11 +595,12 @@ private slots:
                                    {13, 0}, {13, 1}, {13, 2}};
         int sets = 0;
         for (const auto &cs : keys) {
-            Form *app = openApplications(cs[0], cs[1]);
+            Form *app = nullptr;
+            QVERIFY(openApplications(cs[0], cs[1], app));
             QVERIFY2(app && app->isVisible(), qPrintable(sections()->text()));
             QVERIFY2(app->listBox(QStringLiteral("List1"))->count() >= 1, qPrintable(sections()->text()));
             sets += app->listBox(QStringLiteral("List1"))->count();
-            click(QStringLiteral("Form8"), QStringLiteral("Command5"));
+            QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command5")));
             testing::settle();
             QVERIFY(window()->isVisible());
         }
@@ -601,10 +610,10 @@ private slots:
     void returnLeadsToAFreshMenuAndAFreshWindow()
     {
         chooseChapter(8);
-        click(QStringLiteral("Form2"), QStringLiteral("Command3"));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command3")));
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form59")});
-        click(QStringLiteral("Form59"), QStringLiteral("Command1"));
+        QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command1")));
         QCOMPARE(window()->chosenChapter(), study::publicBasicsFirst());
         QCOMPARE(sections()->text(), QStringLiteral("算法"));
     }

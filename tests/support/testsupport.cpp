@@ -3,6 +3,7 @@
 #include "app/start.h"
 #include "forms/desktop.h"
 #include "forms/msgbox.h"
+#include "program/question.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -51,23 +52,25 @@ void resetProgram()
 {
     vb::Forms::reset();
     settle();
-    vb::CurrentQuestion = 0;
+    program::CurrentQuestion = 0;
     openedAddresses().clear();
 }
 
-void click(const QString &form, const QString &name)
+bool click(const QString &form, const QString &name)
 {
-    QWidget *w = find(form, name);
-    QVERIFY2(w, qPrintable(form + QLatin1Char('.') + name));
-    // The click lands where the learner's would: on whatever lies at the control's centre in its
-    // window, which must be the control itself (or a part of it).
-    QWidget *window = w->window();
-    const QPoint at = w->mapTo(window, w->rect().center());
-    QWidget *target = window->childAt(at);
-    QVERIFY2(target && (target == w || w->isAncestorOf(target)),
-             qPrintable(QStringLiteral("%1.%2 is not what lies at its centre: %3")
-                            .arg(form, name, target ? target->objectName() : QStringLiteral("nothing"))));
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
+    return passed([&] {
+        QWidget *w = find(form, name);
+        QVERIFY2(w, qPrintable(form + QLatin1Char('.') + name));
+        // The click lands where the learner's would: on whatever lies at the control's centre in
+        // its window, which must be the control itself (or a part of it).
+        QWidget *window = w->window();
+        const QPoint at = w->mapTo(window, w->rect().center());
+        QWidget *target = window->childAt(at);
+        QVERIFY2(target && (target == w || w->isAncestorOf(target)),
+                 qPrintable(QStringLiteral("%1.%2 is not what lies at its centre: %3")
+                                .arg(form, name, target ? target->objectName() : QStringLiteral("nothing"))));
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
+    });
 }
 
 void rightPress(QWidget *w)
@@ -151,56 +154,69 @@ void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> w
     poll->start();
 }
 
-void accessiblePress(QWidget *w)
+bool accessiblePress(QWidget *w)
 {
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
-    QVERIFY(face && face->actionInterface());
-    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return passed([&] {
+        QVERIFY(w);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(face && face->actionInterface(), qPrintable(w->objectName()));
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
 }
 
-void chooseInList(QComboBox *combo, const QString &text)
+bool chooseInList(QComboBox *combo, const QString &text)
 {
-    const int target = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(target >= 0, qPrintable(text));
-    combo->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(combo, Qt::Key_F4);
-    QAbstractItemView *list = combo->view();
-    QTRY_VERIFY(list->isVisible());
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < target; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(!list->isVisible());
-    // On a desktop the list never takes the activation from its window. The offscreen platform
-    // activates the list and leaves it so when it closes, and the window then gets no focus events
-    // at all: give the activation back, so that the focus leaves the box afterwards as on a desktop.
-    QWidget *window = combo->window();
-    if (window->isVisible() && QApplication::activeWindow() != window) {
-        window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-    }
+    return passed([&] {
+        QVERIFY(combo);
+        const int target = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY2(target >= 0, qPrintable(text));
+        combo->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(combo, Qt::Key_F4);
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < target; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        // On a desktop the list never takes the activation from its window. The offscreen platform
+        // activates the list and leaves it so when it closes, and the window then gets no focus
+        // events at all: give the activation back, so that the focus leaves the box afterwards as
+        // on a desktop.
+        QWidget *window = combo->window();
+        if (window->isVisible() && QApplication::activeWindow() != window) {
+            window->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), window);
+        }
+    });
 }
 
-void chooseFromMenuBar(vb::Form *form, const QString &menuName, const QString &itemName)
+bool chooseFromMenuBar(vb::Form *form, const QString &menuName, const QString &itemName)
 {
-    QVERIFY(form && form->isVisible());
-    auto *bar = form->findChild<QMenuBar *>();
-    QVERIFY(bar && bar->isVisible());
-    QMenu *menu = form->menu(menuName);
-    const QRect title = bar->actionGeometry(menu->menuAction());
-    QVERIFY2(!title.isEmpty() && bar->rect().contains(title), qPrintable(menuName));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
-    QTRY_VERIFY(menu->isVisible());
-    clickMenuItem(menu, form->menuItem(itemName));
+    return passed([&] {
+        QVERIFY(form && form->isVisible());
+        auto *bar = form->findChild<QMenuBar *>();
+        QVERIFY(bar && bar->isVisible());
+        QMenu *menu = form->menu(menuName);
+        QVERIFY2(menu, qPrintable(menuName));
+        const QRect title = bar->actionGeometry(menu->menuAction());
+        QVERIFY2(!title.isEmpty() && bar->rect().contains(title), qPrintable(menuName));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(clickMenuItem(menu, form->menuItem(itemName)));
+    });
 }
 
-void clickMenuItem(QMenu *menu, QAction *item)
+bool clickMenuItem(QMenu *menu, QAction *item)
 {
-    QVERIFY(menu->isVisible());
-    const QRect at = menu->actionGeometry(item);
-    QVERIFY(!at.isEmpty());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, at.center());
-    QTRY_VERIFY(!menu->isVisible());
+    return passed([&] {
+        QVERIFY(menu && menu->isVisible());
+        QVERIFY(item);
+        const QRect at = menu->actionGeometry(item);
+        QVERIFY(!at.isEmpty());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at.center());
+        QTRY_VERIFY(!menu->isVisible());
+    });
 }
 
 } // namespace testing

@@ -14,6 +14,19 @@
 
 namespace testing {
 
+// A failed check stops the test that calls the helper it is in. QtTest's macros return from the
+// function they stand in, so a helper that checks returns [[nodiscard]] bool, false once the test
+// has failed, and every call of it is a check of its own:
+//     QVERIFY(testing::click(form, QStringLiteral("Command1")));
+// A helper runs its steps through passed(): its QVERIFY and QCOMPARE end the steps, passed() tells
+// the caller. A failure that came while the helper waited (in a box's whileOpen, a responder, a
+// handler's check) counts too.
+template <class Steps> [[nodiscard]] bool passed(Steps steps)
+{
+    steps();
+    return !QTest::currentTestFailed();
+}
+
 // Prepares the program for a headless test: fonts, windows, no real-time timers, no desktop
 // calls or started programs; message boxes stay real, modal boxes.
 void prepareProgramWithRealBoxes();
@@ -24,7 +37,8 @@ void resetProgram();
 // Addresses handed to the desktop since the last reset.
 QList<QUrl> &openedAddresses();
 
-// A window's control by its designer name; fails the test when it is not there.
+// A window's control by its designer name; null when the window is not loaded or has no such
+// control.
 template <class T = QWidget> T *find(const QString &form, const QString &name)
 {
     vb::Form *f = vb::Forms::find(form);
@@ -32,7 +46,8 @@ template <class T = QWidget> T *find(const QString &form, const QString &name)
         return nullptr;
     return qobject_cast<T *>(f->control(name));
 }
-void click(const QString &form, const QString &name);
+// Clicks a control with the mouse at its centre; fails when something else lies there.
+[[nodiscard]] bool click(const QString &form, const QString &name);
 void rightPress(QWidget *w);
 // Types a text key by key, Chinese characters included (as an input method delivers them).
 void typeText(QWidget *w, const QString &text);
@@ -58,15 +73,15 @@ struct SeenBox {
 // `answer` with the mouse if the box is still open. Pass an empty answer to leave the box alone.
 void answerNextBox(const QString &answer, SeenBox *seen = nullptr, std::function<void()> whileOpen = {});
 // Presses a control as a screen reader does: through its accessible press action.
-void accessiblePress(QWidget *w);
+[[nodiscard]] bool accessiblePress(QWidget *w);
 
 // Chooses the item that reads `text` from a combo box's drop-down list with the keyboard, as a
 // learner does: F4 opens the list, Home and Down move in it, Enter chooses.
-void chooseInList(QComboBox *combo, const QString &text);
+[[nodiscard]] bool chooseInList(QComboBox *combo, const QString &text);
 // Chooses an item of a window's menu bar with the mouse: a click on the menu's title in the bar,
 // then on the item in the menu that drops down.
-void chooseFromMenuBar(vb::Form *form, const QString &menu, const QString &item);
+[[nodiscard]] bool chooseFromMenuBar(vb::Form *form, const QString &menu, const QString &item);
 // Clicks an item of a menu that is on show.
-void clickMenuItem(QMenu *menu, QAction *item);
+[[nodiscard]] bool clickMenuItem(QMenu *menu, QAction *item);
 
 } // namespace testing
