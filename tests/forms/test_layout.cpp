@@ -182,7 +182,7 @@ private:
                         QVERIFY(stepThrough(QStringLiteral("Form5"), QStringLiteral("Command1(1)"),
                                             QStringLiteral("Command2"), int(fillIns->size()), variant));
                     testing::resetProgram();
-                    for (const QString group : {QStringLiteral("vb"), QStringLiteral("basics")}) {
+                    for (const QString &group : {QStringLiteral("vb"), QStringLiteral("basics")}) {
                         const auto *choices = study::exercises(group, c.caption, s);
                         if (!choices)
                             continue;
@@ -202,7 +202,7 @@ private:
     [[nodiscard]] bool walkQuizzes()
     {
         return testing::passed([&] {
-            for (const QString quiz : {QStringLiteral("Form4"), QStringLiteral("Form48")}) {
+            for (const QString &quiz : {QStringLiteral("Form4"), QStringLiteral("Form48")}) {
                 Forms::show(quiz);
                 auto *chapters = testing::find<QComboBox>(quiz, QStringLiteral("Combo1"));
                 const QStringList names = [chapters] {
