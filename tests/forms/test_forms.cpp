@@ -368,9 +368,9 @@ private slots:
         QCOMPARE(w->testAttribute(Qt::WA_Moved), placedByDesign);
     }
 
-    // A close request that reaches a window after it has hidden itself: the chooser behind a
-    // paper or the simulation, the chapter window behind the exercises. Nothing moves: the hidden
-    // window stays with its choice, the main menu stays away, the window on show stays.
+    // A close request that reaches a window after it has hidden itself (the windows behind
+    // others above). Nothing moves: the hidden window stays with its choice, the main menu stays
+    // away, the window on show stays.
     void lateCloseRequestToAHiddenWindow_data() { windowsBehindOthers(); }
     void lateCloseRequestToAHiddenWindow()
     {
