@@ -484,20 +484,22 @@ void Form::showWindow()
 
 void Form::setVisible(bool visible)
 {
-    if (visible && !isEnabled()) {
-        setEnabled(true);
-        m_menuItems->setEnabled(true);
-        // The control that had the keyboard when the window was hidden has it again.
-        if (m_focusWhenHidden)
-            m_focusWhenHidden->setFocus(Qt::OtherFocusReason);
+    if (visible) {
+        if (!isEnabled()) {
+            setEnabled(true);
+            m_menuItems->setEnabled(true);
+            // The control that had the keyboard when the window was hidden has it again.
+            if (m_focusWhenHidden)
+                m_focusWhenHidden->setFocus(Qt::OtherFocusReason);
+        }
+        QWidget::setVisible(true);
+        return;
     }
-    if (!visible && isEnabled())
+    if (isEnabled())
         m_focusWhenHidden = focusWidget();
-    QWidget::setVisible(visible);
-    if (!visible && isEnabled()) {
-        setEnabled(false);
-        m_menuItems->setEnabled(false);
-    }
+    QWidget::setVisible(false);
+    setEnabled(false);
+    m_menuItems->setEnabled(false);
 }
 
 void Form::discard()

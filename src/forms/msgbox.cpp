@@ -111,8 +111,10 @@ protected:
     }
 
 private:
-    // The box's window, or the box itself for a box that belongs to none.
-    const QWidget *home() const { return parentWidget() ? parentWidget()->window() : this; }
+    // The window the box belongs to, if any.
+    QWidget *ownerWindow() const { return parentWidget() ? parentWidget()->window() : nullptr; }
+    // Its window, or the box itself for a box that belongs to none.
+    const QWidget *home() const { return ownerWindow() ? ownerWindow() : this; }
 
     // Brings the window and the box back from the taskbar (or wherever the window manager keeps
     // minimised windows), once the window manager has finished minimising them.
@@ -125,7 +127,7 @@ private:
             m_comingBack = false;
             if (!isVisible())
                 return;
-            if (QWidget *window = parentWidget() ? parentWidget()->window() : nullptr; window && window->isMinimized())
+            if (QWidget *window = ownerWindow(); window && window->isMinimized())
                 window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             if (isMinimized())
                 setWindowState(windowState() & ~Qt::WindowMinimized);
