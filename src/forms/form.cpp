@@ -473,13 +473,27 @@ void Form::unload()
     Forms::unload(objectName());
 }
 
+void bringBack(QWidget *window, bool activate)
+{
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    if (!window->isVisible())
+        return;
+    window->raise();
+    if (activate)
+        window->activateWindow();
+}
+
 void Form::showWindow()
 {
     if (m_unloaded)
         return;
+    // Shown while minimised, a window would come up minimised, and the learner would see nothing
+    // change: it comes back first.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    raise();
-    activateWindow();
+    bringBack(this);
 }
 
 void Form::setVisible(bool visible)
@@ -569,7 +583,9 @@ void Form::showEvent(QShowEvent *e)
     // toolkit would show the program's file name there instead.
     if (windowTitle().isEmpty() && windowHandle())
         windowHandle()->setTitle(QStringLiteral(" "));
-    if (!m_inTaskbar)
+    // Asked for as the program shows the window, before it is mapped; a window coming back from
+    // minimised keeps what it was given.
+    if (!m_inTaskbar && !e->spontaneous())
         keepOutOfTaskbar(this);
     if (m_shownOnce)
         return;

@@ -16,6 +16,10 @@ class QDialog;
 
 namespace vb {
 
+// Brings a window a window manager minimised back; a window on show is raised above the others
+// and, where `activate` asks for it, given the keyboard. A hidden window stays hidden.
+void bringBack(QWidget *window, bool activate = true);
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +51,8 @@ public:
 
     // Hides and unloads this window (through the registry).
     void unload();
-    // Shows the window modeless and brings it to the front; an unloaded window stays hidden.
+    // Shows the window modeless and brings it to the front, back from minimised if a window
+    // manager minimised it; an unloaded window stays hidden.
     void showWindow();
     bool isUnloaded() const { return m_unloaded; }
     // False for a window the design keeps out of the taskbar.

@@ -128,11 +128,8 @@ private:
             if (!isVisible())
                 return;
             if (QWidget *window = ownerWindow(); window && window->isMinimized())
-                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            if (isMinimized())
-                setWindowState(windowState() & ~Qt::WindowMinimized);
-            raise();
-            activateWindow();
+                bringBack(window, false);
+            bringBack(this);
         });
     }
 

@@ -5,6 +5,9 @@
 #include "practical/tasks.h"
 #include "program/windows.h"
 
+#include <QEvent>
+#include <QTimer>
+
 namespace practical {
 
 using vb::Forms;
@@ -31,6 +34,16 @@ ExamBar::ExamBar() : Form(windows::designFile(QStringLiteral("practical"), windo
 void ExamBar::load()
 {
     m_countdown = exam::Countdown{};
+}
+
+void ExamBar::changeEvent(QEvent *e)
+{
+    Form::changeEvent(e);
+    // Once the window manager has finished minimising it. The bar has no taskbar entry, and
+    // Alt+Tab passes it by: nothing else would bring it back. It does not take the keyboard from
+    // the window the candidate works in.
+    if (e->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] { vb::bringBack(this, false); });
 }
 
 void ExamBar::tickSecond()

@@ -12,6 +12,9 @@ public:
     void load() override;
 protected:
     void closeBox() override {}
+    // The bar stays in reach: a window manager that minimises it (its own way, or by showing the
+    // desktop) sees it back on screen at once, above the other windows.
+    void changeEvent(QEvent *e) override;
 private:
     void tickMinute();
     void tickSecond();

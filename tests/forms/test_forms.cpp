@@ -22,6 +22,7 @@
 #include <QFontInfo>
 #include <QProcess>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <QJsonArray>
@@ -449,6 +450,84 @@ private slots:
             QTRY_COMPARE(QApplication::focusWidget(), window->control(QStringLiteral("Command2")));
             QVERIFY(testing::click(hidden, QStringLiteral("Command1")));
             QVERIFY(Forms::find(QStringLiteral("Form59")) && Forms::find(QStringLiteral("Form59"))->isVisible());
+        }
+    }
+
+    // A window manager minimises a window the program shows again: the exam bar by itself (its own
+    // way, or by showing the desktop), the task window the bar hides and shows, the notice of a
+    // second "上一题", the samples of a second "图示". Each is back on show, not minimised; a window
+    // the program shows again is in front, with the keyboard.
+    void minimisedWindowComesBack_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QStringList>("minimised");
+        QTest::addColumn<QString>("active");
+        QTest::newRow("exam bar") << "bar" << QStringList{"Form49"} << "Form16";
+        QTest::newRow("task window from the bar") << "tasks" << QStringList{"Form16"} << "Form16";
+        QTest::newRow("notice") << "notice" << QStringList{"Form38"} << "Form38";
+        QTest::newRow("samples") << "samples" << QStringList{"Form34", "Form35"} << "Form34";
+    }
+    void minimisedWindowComesBack()
+    {
+        QFETCH(QString, way);
+        QFETCH(QStringList, minimised);
+        QFETCH(QString, active);
+        const QString bar = QStringLiteral("Form49");
+        // What brings the windows on show, once before they are minimised and once after.
+        std::function<bool()> act;
+        if (way == QLatin1String("bar") || way == QLatin1String("tasks")) {
+            Forms::show(QStringLiteral("Form16"));
+            Forms::show(bar);
+            Forms::show(QStringLiteral("Form16"));
+            if (way == QLatin1String("bar"))
+                act = [] { return true; };
+            else
+                act = [=] {
+                    return testing::click(bar, QStringLiteral("Label1")) && testing::click(bar, QStringLiteral("Label1"));
+                };
+        } else if (way == QLatin1String("notice")) {
+            Forms::show(QStringLiteral("Form59"));
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
+            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(8)")));
+            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+            act = [] { return testing::click(QStringLiteral("Form6"), QStringLiteral("cmd(0)")); };
+        } else {
+            // 多重窗体程序设计, 多重窗体应用程序, its first application set.
+            Forms::show(QStringLiteral("Form59"));
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
+            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(12)")));
+            auto *sections = testing::find<QListWidget>(QStringLiteral("Form2"), QStringLiteral("List1"));
+            QVERIFY(sections && sections->count() > 0);
+            QTest::mouseClick(sections->viewport(), Qt::LeftButton, {}, sections->visualItemRect(sections->item(0)).center());
+            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+            QVERIFY(testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form6"), QStringLiteral("Combo3")),
+                                          QStringLiteral("应用题")));
+            act = [] { return testing::click(QStringLiteral("Form8"), QStringLiteral("Command3")); };
+        }
+        QVERIFY(act());
+        for (const QString &name : minimised) {
+            Form *w = Forms::find(name);
+            QVERIFY2(w && w->isVisible(), qPrintable(name));
+            w->windowHandle()->setWindowState(Qt::WindowMinimized);
+            QTRY_VERIFY2(w->isMinimized() || way == QLatin1String("bar"), qPrintable(name));
+        }
+        QVERIFY(act());
+        for (const QString &name : minimised) {
+            Form *w = Forms::find(name);
+            QVERIFY2(w, qPrintable(name));
+            QTRY_VERIFY2(w->isVisible() && !w->isMinimized() && !(w->windowHandle()->windowStates() & Qt::WindowMinimized),
+                         qPrintable(name));
+        }
+        // The window with the keyboard, as the platform has it.
+        QTRY_VERIFY2(Forms::find(active)->windowHandle()->isActive(), qPrintable(active));
+        if (way == QLatin1String("tasks"))
+            QCOMPARE(Forms::find(bar)->label(QStringLiteral("Label1"))->caption(), QStringLiteral("隐藏窗口"));
+        if (way == QLatin1String("bar")) {
+            // Its clock goes on.
+            Timer *seconds = Forms::find(bar)->timer(QStringLiteral("Timer2"));
+            QVERIFY(seconds->isEnabled());
+            seconds->tick();
+            QCOMPARE(Forms::find(bar)->label(QStringLiteral("Label3"))->caption(), QStringLiteral("59"));
         }
     }
 
