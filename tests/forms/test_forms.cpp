@@ -8,18 +8,18 @@
 #include "forms/vb.h"
 #include "program/windows.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleEditableTextInterface>
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QTimer>
 #include <QWindow>
@@ -483,7 +483,8 @@ private slots:
                 act = [] { return true; };
             else
                 act = [=] {
-                    return testing::click(bar, QStringLiteral("Label1")) && testing::click(bar, QStringLiteral("Label1"));
+                    return testing::click(bar, QStringLiteral("Label1")) &&
+                           testing::click(bar, QStringLiteral("Label1"));
                 };
         } else if (way == QLatin1String("notice")) {
             Forms::show(QStringLiteral("Form59"));
@@ -498,7 +499,8 @@ private slots:
             QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(12)")));
             auto *sections = testing::find<QListWidget>(QStringLiteral("Form2"), QStringLiteral("List1"));
             QVERIFY(sections && sections->count() > 0);
-            QTest::mouseClick(sections->viewport(), Qt::LeftButton, {}, sections->visualItemRect(sections->item(0)).center());
+            QTest::mouseClick(sections->viewport(), Qt::LeftButton, {},
+                              sections->visualItemRect(sections->item(0)).center());
             QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
             QVERIFY(testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form6"), QStringLiteral("Combo3")),
                                           QStringLiteral("应用题")));
@@ -515,7 +517,8 @@ private slots:
         for (const QString &name : minimised) {
             Form *w = Forms::find(name);
             QVERIFY2(w, qPrintable(name));
-            QTRY_VERIFY2(w->isVisible() && !w->isMinimized() && !(w->windowHandle()->windowStates() & Qt::WindowMinimized),
+            QTRY_VERIFY2(w->isVisible() && !w->isMinimized() &&
+                             !(w->windowHandle()->windowStates() & Qt::WindowMinimized),
                          qPrintable(name));
         }
         // The window with the keyboard, as the platform has it.
