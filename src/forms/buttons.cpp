@@ -57,6 +57,13 @@ void Button::paintEvent(QPaintEvent *)
     }
 }
 
+void Button::timerEvent(QTimerEvent *e)
+{
+    const bool wasQuiet = blockSignals(signalsBlocked() || !isEnabled());
+    QPushButton::timerEvent(e);
+    blockSignals(wasQuiet);
+}
+
 void Button::setBackColor(Colour c)
 {
     m_back = c;
@@ -80,6 +87,19 @@ QString OptionButton::caption() const
 void OptionButton::setBackColor(Colour c)
 {
     paint(this, c, std::nullopt);
+}
+
+void OptionButton::timerEvent(QTimerEvent *e)
+{
+    const bool wasQuiet = blockSignals(signalsBlocked() || !isEnabled());
+    QRadioButton::timerEvent(e);
+    blockSignals(wasQuiet);
+}
+
+void OptionButton::nextCheckState()
+{
+    if (isEnabled())
+        QRadioButton::nextCheckState();
 }
 
 QRect OptionButton::captionRect() const

@@ -8,6 +8,10 @@
 
 namespace vb {
 
+// A press through the accessibility layer (a screen reader's) shows the button down and clicks
+// it a moment later, when its timer fires. By then its window may be hidden, and a hidden window
+// takes no input: the late click lets the button up and does nothing.
+
 class Button : public QPushButton {
     Q_OBJECT
 public:
@@ -19,6 +23,7 @@ public:
 protected:
     // The caption is centred and wraps at the width, as a designer button's does.
     void paintEvent(QPaintEvent *e) override;
+    void timerEvent(QTimerEvent *e) override;
 private:
     Colour m_back = 0x8000000F;
 };
@@ -37,6 +42,9 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     // A click anywhere on the option chooses it, as on the desktop it was designed for.
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void timerEvent(QTimerEvent *e) override;
+    // Chosen by a click only while the option takes input.
+    void nextCheckState() override;
 };
 
 } // namespace vb

@@ -453,6 +453,58 @@ private slots:
         }
     }
 
+    // A screen reader's press clicks its button a moment later; presses and close requests that
+    // come quicker than that land on a window the first has already hidden, which takes none of
+    // them. One activity is on show afterwards, with the windows that belong to it.
+    void quickPressesOpenOneActivity_data()
+    {
+        QTest::addColumn<QString>("start");   // the window the presses go to
+        QTest::addColumn<QStringList>("steps");   // "press Control", or "close"
+        QTest::addColumn<QStringList>("onShow");
+        QTest::newRow("exercises, then back") << "Form2" << QStringList{"press Command1", "press Command3"}
+                                              << QStringList{"Form58", "Form6"};
+        QTest::newRow("back, then exercises") << "Form2" << QStringList{"press Command3", "press Command1"}
+                                              << QStringList{"Form59"};
+        QTest::newRow("exercises, then the close box") << "Form2" << QStringList{"press Command1", "close"}
+                                                       << QStringList{"Form59"};
+        QTest::newRow("the close box, then exercises") << "Form2" << QStringList{"close", "press Command1"}
+                                                       << QStringList{"Form59"};
+        QTest::newRow("chapter study, then quizzes") << "Form59" << QStringList{"press Command1", "press Command2"}
+                                                     << QStringList{"Form2"};
+        QTest::newRow("chooser, then back") << "Form10" << QStringList{"press Command2", "press Command1"}
+                                            << QStringList{"Form11"};
+        QTest::newRow("chooser, then the simulation") << "Form10" << QStringList{"press Command2", "press Option2"}
+                                                      << QStringList{"Form11"};
+    }
+    void quickPressesOpenOneActivity()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, onShow);
+        Forms::show(QStringLiteral("Form59"));
+        if (start == QLatin1String("Form2")) {
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
+            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(8)")));
+        } else if (start == QLatin1String("Form10")) {
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command4")));
+        }
+        QPointer<Form> window = Forms::find(start);
+        QVERIFY(window && window->isVisible());
+        const QStringList before = stateOf(window);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("close"))
+                window->close();
+            else
+                QVERIFY(testing::accessiblePress(window->control(step.section(QLatin1Char(' '), 1))));
+        }
+        QTest::qWait(300);
+        testing::settle();
+        QCOMPARE(windowsOnShow(), onShow);
+        // A window left behind keeps what it held.
+        if (window && Forms::find(start) == window)
+            QCOMPARE(stateOf(window), before);
+    }
+
     // A window manager minimises a window the program shows again: the exam bar by itself (its own
     // way, or by showing the desktop), the task window the bar hides and shows, the notice of a
     // second "上一题", the samples of a second "图示". Each is back on show, not minimised; a window
