@@ -1,5 +1,7 @@
 // Random real input to the whole program: clicks, accessibility presses, typing, keys, menus,
-// close requests and timer ticks, in every window and under real modal message boxes.
+// close requests and timer ticks, in every window and under real modal message boxes; now and then
+// a second press or a close request comes before a press has clicked. After every input a window
+// is on show, and no more than one activity (Form59, Form2, a paper, ...).
 //
 // Environment:
 //   VBTRAINER_SEED=n      replays a run (the default seed is fixed)
@@ -12,6 +14,8 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/registry.h"
+#include "papers/paper.h"
+#include "program/windows.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
@@ -32,6 +36,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace vb;
@@ -61,11 +66,16 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
     previousHandler(type, context, message);
 }
 
-quint32 envNumber(const char *name, quint32 fallback)
+// A number from the environment, or the fallback where it is not set; false for a value that is
+// no number.
+[[nodiscard]] bool envNumber(const char *name, quint32 fallback, quint32 *value)
 {
+    *value = fallback;
+    if (!qEnvironmentVariableIsSet(name))
+        return true;
     bool ok = false;
-    const quint32 v = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? v : fallback;
+    *value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok;
 }
 
 // The program's windows on show, in a stable order.
@@ -78,6 +88,37 @@ QList<Form *> formsOnShow()
     std::sort(forms.begin(), forms.end(),
               [](Form *a, Form *b) { return a->objectName() < b->objectName(); });
     return forms;
+}
+
+// The activity a window is, or belongs to; empty for the windows that go beside an activity
+// (notices, commentary, hints, reference programs, samples). Each activity hides itself when it
+// opens the next, so that one is on show at a time. The exam's task window and its bar are one.
+QString activityOf(const QString &form)
+{
+    static const QStringList activities{
+        windows::MainMenu,   windows::PaperChooser, windows::Chapters,       windows::FillIns, windows::VbChoices,
+        windows::Operations, windows::Applications, windows::BasicsChoices,  windows::VbQuiz,  windows::BasicsQuiz,
+        windows::Review,     windows::Results,      windows::PracticalStart, windows::Login,   windows::ExamNotice};
+    if (form == windows::PracticalTask || form == windows::ExamBar)
+        return windows::PracticalTask + QLatin1Char('+') + windows::ExamBar;
+    if (activities.contains(form))
+        return form;
+    for (int s = 1; s <= papers::setCount(); ++s)
+        if (papers::formName(s) == form)
+            return form;
+    return QString();
+}
+
+// The activities on show.
+QStringList activitiesOnShow()
+{
+    QStringList on;
+    for (Form *f : formsOnShow()) {
+        const QString a = activityOf(f->objectName());
+        if (!a.isEmpty() && !on.contains(a))
+            on << a;
+    }
+    return on;
 }
 
 // Controls a learner can point at: visible widgets of the kinds the designs use.
@@ -166,6 +207,8 @@ public:
         m_pressed = nullptr;
         if (formsOnShow().isEmpty())
             fail(QStringLiteral("no window on show after: ") + m_last);
+        if (const QStringList on = activitiesOnShow(); on.size() > 1)
+            fail(QStringLiteral("%1 on show at once after: %2").arg(on.join(QLatin1String(", ")), m_last));
         m_openAtStart.push_back(open);
         act();
         m_openAtStart.pop_back();
@@ -188,6 +231,10 @@ private:
 
     void act()
     {
+        if (m_landNext) {
+            land(std::exchange(m_landNext, nullptr));
+            return;
+        }
         QMessageBox *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QWidget *popup = QApplication::activePopupWidget();
         const int depth = int(m_openAtStart.size());
@@ -280,6 +327,14 @@ private:
             ++m_event;
             note(QStringLiteral("show ") + target);
             Forms::show(target);
+            // The exam's task window and bar come together.
+            if (target == windows::PracticalTask)
+                Forms::show(windows::ExamBar);
+            else if (target == windows::ExamBar)
+                Forms::show(windows::PracticalTask);
+            // An activity shown directly stands in for the main menu.
+            if (target != windows::MainMenu && !activityOf(target).isEmpty())
+                Forms::unload(windows::MainMenu);
         }
         m_left = m_perWindow;
         return true;
@@ -336,7 +391,27 @@ private:
             QTest::mouseClick(window, button, {}, p);
     }
 
+    // A screen reader's press: the button shows down and clicks when its 100 ms timer fires. Now
+    // and then a second press, or a close request, comes before that click: the second press lands
+    // at the next input, before anything else, so that a run stays the same from run to run.
     void accessiblePress()
+    {
+        QPointer<QAbstractButton> first = press();
+        if (!first)
+            return;
+        QPointer<QAbstractButton> second;
+        if (chance(30)) {
+            if (chance(70))
+                second = press();
+            else
+                closeWindow();
+        }
+        land(first);
+        m_landNext = second;
+    }
+
+    // Presses a button on show, as a screen reader does; its click is still to come.
+    QPointer<QAbstractButton> press()
     {
         QList<QAbstractButton *> buttons;
         for (Form *f : formsOnShow())
@@ -344,20 +419,25 @@ private:
                 if (b->isVisible() && b->isEnabled())
                     buttons << b;
         if (buttons.isEmpty())
-            return;
+            return nullptr;
         QAbstractButton *b = buttons.at(pick(buttons.size()));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         if (!iface || !iface->actionInterface())
-            return;
+            return nullptr;
         record(QStringLiteral("accessible press ") + describe(b));
         QPointer<QAbstractButton> pressed = b;
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        // The press shows the button down and clicks it when its 100 ms timer fires; that timer
-        // fires now, so that the run does not wait and stays the same from run to run.
+        return pressed;
+    }
+
+    // The click of a press: its timer fires now, so that the run does not wait.
+    void land(const QPointer<QAbstractButton> &pressed)
+    {
         if (!pressed)
             return;
         for (const auto &t : QAbstractEventDispatcher::instance()->registeredTimers(pressed)) {
             if (t.interval == 100) {
+                note(QStringLiteral("click of the press on ") + describe(pressed));
                 QTimerEvent due(t.timerId);
                 QCoreApplication::sendEvent(pressed, &due);
                 return;
@@ -608,6 +688,7 @@ private:
     const int m_perWindow;
     QStringList m_windows;
     QPointer<QAbstractButton> m_pressed;
+    QPointer<QAbstractButton> m_landNext; // a second press, to click at the next input
     QElapsedTimer m_clock;
     QString m_last;
     QString m_failure;
@@ -638,8 +719,12 @@ private slots:
     {
         // The default run opens the login window's, the chapter window's and the exam bar's boxes,
         // and presses "返回" of the login window, as a screen reader does, under its own box.
-        const quint32 seed = envNumber("VBTRAINER_SEED", 9);
-        const int perWindow = int(envNumber("VBTRAINER_EVENTS", 50));
+        quint32 seed = 0, perWindow = 0;
+        QVERIFY2(envNumber("VBTRAINER_SEED", 9, &seed),
+                 qPrintable(QStringLiteral("VBTRAINER_SEED is no number: ") + qEnvironmentVariable("VBTRAINER_SEED")));
+        QVERIFY2(
+            envNumber("VBTRAINER_EVENTS", 50, &perWindow),
+            qPrintable(QStringLiteral("VBTRAINER_EVENTS is no number: ") + qEnvironmentVariable("VBTRAINER_EVENTS")));
         QStringList windows = qEnvironmentVariable("VBTRAINER_WINDOWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (windows.isEmpty()) {
             for (int n = 1; n <= 99; ++n)
@@ -647,9 +732,9 @@ private slots:
                     windows << QStringLiteral("Form%1").arg(n);
             QVERIFY(windows.size() > 40);
         }
-        std::printf("monkey: seed %u, %d events in each of %d windows\n", seed, perWindow, int(windows.size()));
+        std::printf("monkey: seed %u, %u events in each of %d windows\n", seed, perWindow, int(windows.size()));
 
-        Monkey monkey(seed, perWindow, windows);
+        Monkey monkey(seed, int(perWindow), windows);
         app::start();
         QTimer::singleShot(0, &monkey, &Monkey::step);
         // As the program's main() runs it; "退出" ends the run, and the learner starts the program again.
