@@ -459,9 +459,7 @@ void Form::setKeyboardOrder(const QStringList &names)
     m_keyboardOrder = names;
     QWidget *previous = nullptr;
     for (const QString &n : names) {
-        QWidget *w = control(n);
-        if (!w)
-            continue;
+        QWidget *w = as<QWidget>(n);
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;

@@ -86,7 +86,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     // Sets the keyboard order; the first control that takes the focus gets it when the window
-    // is first shown.
+    // is first shown. A name that is no control of this window stops the program, naming both.
     void setKeyboardOrder(const QStringList &names);
     // What the window will show later (content texts), drawn off screen with drawTexts.
     virtual void drawAhead() {}

@@ -106,7 +106,7 @@ void ChoiceWindow::open(const QString &chapter, const QString &sectionName)
     comboBox(typeList)->setText(kinds::Choice);
     vb::ListBox *sets = listBox(setList);
     sets->clear();
-    sets->addItemText(QStringLiteral("第一套"));
+    sets->addItemText(setName(0));
     showWindow();
     vb::OptionButton *d = option(answerOption(3));
     d->setAutoExclusive(false);

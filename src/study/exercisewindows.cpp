@@ -62,7 +62,7 @@ const std::vector<Switch> &switches()
         const QString &operation = kinds::Operation;
         const QString &application = kinds::Application;
         const QString onlySet = QStringLiteral("共一套");
-        const QString firstSet = QStringLiteral("第一套");
+        const QString firstSet = setName(0);
         return std::vector<Switch>{
             // from        kind         target                          set       unloads                              unload first  keep count
             {VbChoices,     choice,      Target::Itself,                 {},       {},                                  false,        false},
@@ -137,6 +137,13 @@ void connectTypeList(vb::Form *w, const QString &chapterLabel, const QString &se
     });
 }
 
+QString setName(int set)
+{
+    static const QStringList names = {QStringLiteral("第一套"), QStringLiteral("第二套"), QStringLiteral("第三套"),
+                                      QStringLiteral("第四套")};
+    return names.value(set);
+}
+
 namespace sets {
 
 bool chosenVbSection(QString *chapter, QString *section)
@@ -148,12 +155,6 @@ bool chosenVbSection(QString *chapter, QString *section)
     *chapter = chapters().at(c).caption;
     *section = chapterWindow->chosenSection();
     return true;
-}
-
-QString setName(int set)
-{
-    static const char *names[] = {"第一套", "第二套", "第三套", "第四套"};
-    return QString::fromUtf8(names[set]);
 }
 
 void enter(const QString &form, const QString &type, const QString &chapterLabel, const QString &chapter,

@@ -25,6 +25,10 @@ void addChosenSectionTypes(vb::ComboBox *types);
 // (exercisewindows.cpp); a kind a window has no row for does nothing.
 void connectTypeList(vb::Form *w, const QString &chapterLabel, const QString &sectionLabel);
 
+// The name of a section's set, by its number counted from 0, in the set lists of the exercise windows;
+// empty for a number past the names there are.
+QString setName(int set);
+
 // The operation and application windows show one of a section's sets at a time.
 namespace sets {
 
@@ -33,7 +37,6 @@ inline const QString sectionLabel = QStringLiteral("Label4");
 
 // The chapter chosen in the chapter window and its chosen section, if it is a Visual Basic one.
 bool chosenVbSection(QString *chapter, QString *section);
-QString setName(int set);
 
 // The window's lists on the section chosen in the chapter window: the exercise types and the section's sets.
 template <class Set>

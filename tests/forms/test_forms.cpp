@@ -294,7 +294,8 @@ private slots:
     }
 
     // A control asked for by a name its window does not have, or as a kind it is not, stops the
-    // program with the window's and the control's names, in every build.
+    // program with the window's and the control's names, in every build. So does a name in a
+    // design's keyboard order (the chooser's design with one name more).
     void wrongControlNameStopsTheProgram_data()
     {
         QTest::addColumn<QString>("kind");
@@ -304,12 +305,23 @@ private slots:
         QTest::newRow("timer") << "timer" << "Timer9";
         QTest::newRow("menu") << "menu" << "mnuNone";
         QTest::newRow("menu item") << "menuItem" << "mnuNone";
+        QTest::newRow("keyboard order") << "keyboard" << "Command9";
     }
     void wrongControlNameStopsTheProgram()
     {
         QFETCH(QString, kind);
         QFETCH(QString, name);
         if (qEnvironmentVariableIsSet(secondRun)) {
+            if (kind == QLatin1String("keyboard")) {
+                QJsonObject d = content::object(QLatin1String(":/") +
+                                                windows::designFile(QStringLiteral("app"), windows::PaperChooser));
+                QJsonArray order = d.value(QLatin1String("keyboard")).toArray();
+                order.append(name);
+                d.insert(QStringLiteral("keyboard"), order);
+                Form chooser(d);
+                qInfo("went on with %s", qPrintable(chooser.formName()));
+                return;
+            }
             Form *chooser = Forms::get(QStringLiteral("Form10"));
             const QObject *found = kind == QLatin1String("button") ? static_cast<QObject *>(chooser->button(name))
                                    : kind == QLatin1String("timer") ? static_cast<QObject *>(chooser->timer(name))
