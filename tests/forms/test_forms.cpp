@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleEditableTextInterface>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -121,6 +122,21 @@ QStringList stateOf(const QWidget *window)
         state << w->objectName() + QLatin1Char('=') + value;
     }
     return state;
+}
+// The lists and menus open anywhere in the program: the popup that has the input, the drop-down
+// list of any combo box, any menu.
+QStringList openLists()
+{
+    QStringList open;
+    if (const QWidget *popup = QApplication::activePopupWidget())
+        open << QStringLiteral("popup ") + QString::fromLatin1(popup->metaObject()->className());
+    for (const QWidget *w : QApplication::allWidgets()) {
+        if (const auto *combo = qobject_cast<const QComboBox *>(w); combo && combo->view()->isVisible())
+            open << QStringLiteral("list of ") + combo->window()->objectName() + QLatin1Char('.') + combo->objectName();
+        else if (qobject_cast<const QMenu *>(w) && w->isVisible())
+            open << QStringLiteral("menu ") + w->objectName();
+    }
+    return open;
 }
 QStringList windowsOnShow()
 {
@@ -422,6 +438,7 @@ private slots:
         const QStringList onShowBefore = windowsOnShow();
 
         int acted = 0;
+        QStringList opened; // lists and menus that dropped down, if only until the next action
         std::function<void(QAccessibleInterface *)> actOn = [&](QAccessibleInterface *face) {
             if (!face || !window)
                 return;
@@ -433,10 +450,13 @@ private slots:
             }
             // A screen reader may ask for an action the control listed while it was on show.
             if (QAccessibleActionInterface *actions = face->actionInterface()) {
-                for (const QString &action : actions->actionNames() + QStringList{actions->pressAction(),
-                                                                                  actions->toggleAction(),
-                                                                                  actions->showMenuAction()})
+                for (const QString &action :
+                     actions->actionNames() +
+                         QStringList{actions->pressAction(), actions->toggleAction(), actions->showMenuAction()}) {
                     actions->doAction(action);
+                    for (const QString &open : openLists())
+                        opened << action + QLatin1String(": ") + open;
+                }
                 ++acted;
             }
             for (int i = 0; i < face->childCount(); ++i)
@@ -450,6 +470,8 @@ private slots:
 
         QVERIFY(window && Forms::find(hidden) == window && window->isHidden());
         QCOMPARE(windowsOnShow(), onShowBefore);
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1String("; "))));
+        QVERIFY2(openLists().isEmpty(), qPrintable(openLists().join(QLatin1String("; "))));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
         QCOMPARE(stateOf(window), before);
         if (hidden == QLatin1String("Form10"))

@@ -7,10 +7,15 @@
 // LAYOUT_SHOTS to a folder to keep a picture of every window checked.
 // Every window also opens with its single-line text boxes aligned and its combo boxes' texts as
 // its design file says.
+// Each question's answer, key and verdict colour show in the question's column of the card, as the
+// design places the columns: in the quiz review and in the results of a handed-in paper.
 #include "support/testsupport.h"
 
+#include "content/content.h"
+#include "exam/windows.h"
 #include "forms/controls.h"
 #include "papers/paper.h"
+#include "quiz/bank.h"
 #include "study/windows.h"
 
 #include <QComboBox>
@@ -57,6 +62,57 @@ static void collectEntries(const QJsonArray &controls, QList<QJsonObject> &into)
         into << v.toObject();
         collectEntries(v.toObject().value(QLatin1String("controls")).toArray(), into);
     }
+}
+
+// A label of a design: where it stands in its window's client area (its frames' places added), in
+// twips, and the colour the design gives it.
+struct DesignedLabel {
+    QString name;
+    QString caption;
+    QRect at;
+    std::optional<Colour> back;
+};
+static void collectLabels(const QJsonArray &controls, QPoint origin, QList<DesignedLabel> &into)
+{
+    for (const QJsonValue &v : controls) {
+        const QJsonObject c = v.toObject();
+        const QJsonArray r = c.value(QLatin1String("rect")).toArray();
+        const QRect at(origin + QPoint(r.at(0).toInt(), r.at(1).toInt()), QSize(r.at(2).toInt(), r.at(3).toInt()));
+        if (c.value(QLatin1String("type")).toString() == QLatin1String("label")) {
+            std::optional<Colour> back;
+            if (c.contains(QLatin1String("back")))
+                back = content::parseColour(c.value(QLatin1String("back")).toString());
+            into << DesignedLabel{c.value(QLatin1String("name")).toString(),
+                                  c.value(QLatin1String("caption")).toString(), at, back};
+        }
+        collectLabels(c.value(QLatin1String("controls")).toArray(), at.topLeft(), into);
+    }
+}
+
+// What the column of one question should show: its number label, by its caption in the design,
+// in the question's verdict colour (none: the design's), and the cells under it, each by the
+// caption of its row's heading, with their texts.
+struct CardColumn {
+    QString number;
+    std::optional<Colour> colour;
+    QList<std::pair<QString, QString>> cells;
+};
+
+// The learner's verdict colours: red for a right answer, yellow for a wrong one, pink for none.
+constexpr Colour RightColour = 0x000000FF;
+constexpr Colour WrongColour = 0x0000FFFF;
+constexpr Colour NotDoneColour = 0x00FF80FF;
+
+// The answer the table below gives to question k, from 1, of a key's alternatives (letters or
+// texts): every third the key, the next a wrong one, the next none.
+enum class Given { Right, Wrong, None };
+static Given givenFor(int k)
+{
+    return k % 3 == 1 ? Given::Right : k % 3 == 2 ? Given::Wrong : Given::None;
+}
+static Colour colourOf(Given g, Colour right = RightColour)
+{
+    return g == Given::Right ? right : g == Given::Wrong ? WrongColour : NotDoneColour;
 }
 
 // A text box's alignment in the words of a design.
@@ -250,8 +306,144 @@ private:
         });
     }
 
+    // The window as the learner sees it against the columns it should show, each found in its
+    // design: a number label by its caption, a cell as the label that stands in the number's column
+    // and in its row's heading's row. Every other label keeps its design colour and, where the
+    // design gives it more than its own name, its caption.
+    [[nodiscard]] static bool cardShows(const QString &window, const QString &design, const QList<CardColumn> &columns)
+    {
+        return testing::passed([&] {
+            QList<DesignedLabel> labels;
+            collectLabels(content::object(design).value(QLatin1String("controls")).toArray(), QPoint(), labels);
+            const auto captioned = [&labels](const QString &caption) {
+                QList<const DesignedLabel *> found;
+                for (const DesignedLabel &l : labels)
+                    if (l.caption == caption)
+                        found << &l;
+                return found.size() == 1 ? found.first() : nullptr;
+            };
+            const auto shown = [&window](const DesignedLabel *l) { return testing::find<Label>(window, l->name); };
+            QSet<QString> card;
+            for (const CardColumn &c : columns) {
+                const DesignedLabel *number = captioned(c.number);
+                QVERIFY2(number, qPrintable(QStringLiteral("no one label of %1 reads %2").arg(design, c.number)));
+                const QString where =
+                    window + QLatin1Char('.') + number->name + QStringLiteral(" \"") + c.number + QLatin1Char('"');
+                QVERIFY2(shown(number), qPrintable(where));
+                QVERIFY2(shown(number)->caption() == c.number,
+                         qPrintable(where + QStringLiteral(" reads \"%1\"").arg(shown(number)->caption())));
+                const Colour colour = c.colour.value_or(number->back.value_or(0));
+                QVERIFY2(shown(number)->backColor() == colour,
+                         qPrintable(where + QStringLiteral(" is %1, not %2")
+                                                .arg(shown(number)->backColor(), 8, 16, QLatin1Char('0'))
+                                                .arg(colour, 8, 16, QLatin1Char('0'))));
+                card << number->name;
+                for (const auto &[heading, text] : c.cells) {
+                    const DesignedLabel *row = captioned(heading);
+                    QVERIFY2(row, qPrintable(design + QLatin1String(": no one row ") + heading));
+                    const QPoint at(number->at.center().x(), row->at.center().y());
+                    QList<const DesignedLabel *> cell;
+                    for (const DesignedLabel &l : labels)
+                        if (l.at.contains(at))
+                            cell << &l;
+                    QVERIFY2(cell.size() == 1, qPrintable(where + QLatin1String(": no one cell in row ") + heading));
+                    QVERIFY2(
+                        shown(cell.first())->caption() == text,
+                        qPrintable(QStringLiteral("%1, row %2: %3 reads \"%4\", not \"%5\"")
+                                       .arg(where, heading, cell.first()->name, shown(cell.first())->caption(), text)));
+                    card << cell.first()->name;
+                }
+            }
+            for (const DesignedLabel &l : labels) {
+                if (card.contains(l.name))
+                    continue;
+                const QString where = window + QLatin1Char('.') + l.name;
+                QVERIFY2(shown(&l), qPrintable(where));
+                QVERIFY2(!l.back || shown(&l)->backColor() == *l.back,
+                         qPrintable(where + QLatin1String(" changed colour")));
+                QVERIFY2(l.caption.isEmpty() || l.caption == l.name || shown(&l)->caption() == l.caption,
+                         qPrintable(where + QStringLiteral(" reads \"%1\"").arg(shown(&l)->caption())));
+            }
+        });
+    }
+
+    // A chapter's quiz taken through the quiz window, then "评析": the review window's 40 columns.
+    [[nodiscard]] static bool reviewChapter(const QString &group, const quiz::Bank &bank, QList<CardColumn> &columns)
+    {
+        return testing::passed([&] {
+            const QString quiz = group == QLatin1String("vb") ? QStringLiteral("Form4") : QStringLiteral("Form48");
+            Forms::show(QStringLiteral("Form59"));
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command2")));
+            QVERIFY(testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form4"), QStringLiteral("Combo1")),
+                                          bank.chapter));
+            QVERIFY(Forms::find(quiz) && Forms::find(quiz)->isVisible());
+            // The review's rows, by their headings in the design.
+            const QString answers = QStringLiteral("你选择的答案");
+            const QString keys = QStringLiteral("本题正确答案");
+            const int n = int(bank.questions.size());
+            for (int k = 1; k <= n; ++k) {
+                const Given given = givenFor(k);
+                const int key = bank.questions[k - 1].key.unicode() - u'A';
+                const int chosen = given == Given::Right ? key : (key + 1) % 4;
+                QVERIFY(testing::click(quiz, QStringLiteral("cmd(1)")));
+                if (given != Given::None)
+                    QVERIFY(testing::click(quiz, QStringLiteral("Optbutton(%1)").arg(chosen)));
+                columns << CardColumn{QString::number(k),
+                                      colourOf(given),
+                                      {{answers, given == Given::None ? QString() : QString(QChar(u'A' + chosen))},
+                                       {keys, QString(bank.questions[k - 1].key)}}};
+            }
+            for (int k = n + 1; k <= 40; ++k)
+                columns << CardColumn{QString::number(k), std::nullopt, {{answers, QString()}, {keys, QString()}}};
+            QVERIFY(testing::click(quiz, QStringLiteral("Command1")));
+            testing::settle();
+            QVERIFY(Forms::find(QStringLiteral("Form3")) && Forms::find(QStringLiteral("Form3"))->isVisible());
+        });
+    }
+
+    // Set 1's paper answered and handed in: the results window's verdicts, (1) to (35) and [1] to [15].
+    [[nodiscard]] static bool handInSetOne(QList<CardColumn> &columns)
+    {
+        return testing::passed([&] {
+            const papers::PaperSet &p = papers::paperSet(1);
+            Forms::show(QStringLiteral("Form59"));
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command4")));
+            QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Command2")));
+            auto *paper = Forms::get<exam::PaperWindow>(p.form);
+            QVERIFY(paper->isVisible());
+            for (int q = 1; q <= 35; ++q) {
+                const Given given = givenFor(q);
+                const int key = p.choices.at(q - 1).key.unicode() - u'A';
+                if (given != Given::None) {
+                    QTest::mouseClick(paper->numberLabel(q), Qt::LeftButton);
+                    QTest::mouseClick(paper->optionLabel(q, (given == Given::Right ? key : (key + 1) % 4) + 1),
+                                      Qt::LeftButton);
+                }
+                columns << CardColumn{
+                    QStringLiteral("(%1)").arg(q), colourOf(given, q == 1 ? p.firstRightColour : RightColour), {}};
+            }
+            for (int b = 1; b <= 15; ++b) {
+                const QStringList &accepted = p.blanks.at(b - 1).accepted;
+                const Given given = givenFor(35 + b);
+                const QString typed = given == Given::Right   ? accepted.first()
+                                      : given == Given::Wrong ? QStringLiteral("？")
+                                                              : QString();
+                if (!typed.isEmpty()) {
+                    paper->blankBox(b)->setFocus();
+                    testing::typeText(paper->blankBox(b), typed);
+                }
+                columns << CardColumn{
+                    QStringLiteral("[%1]").arg(b), colourOf(accepted.contains(typed) ? Given::Right : given), {}};
+            }
+            QVERIFY(testing::click(p.form, QStringLiteral("Command2")));
+            testing::settle();
+            QVERIFY(Forms::find(QStringLiteral("Form13")) && Forms::find(QStringLiteral("Form13"))->isVisible());
+        });
+    }
+
 private slots:
     void initTestCase() { testing::prepareProgram(); }
+    void cleanup() { testing::resetProgram(); }
 
     void everyControlShowsWhole()
     {
@@ -323,6 +515,32 @@ private slots:
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
         QVERIFY2(textBoxes > 0 && comboBoxes > 0, "no design with a text box or a combo box was found");
+    }
+
+    // Each question shows in its own column of the card, as the design places the columns: the
+    // review of every chapter's quiz (its answers, keys and number colours) and the verdicts of a
+    // handed-in paper (the one results window of every set).
+    void everyQuestionShowsInItsColumn_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("chapter");
+        for (const QString &group : {QStringLiteral("vb"), QStringLiteral("basics")})
+            for (const quiz::Bank &b : quiz::banks(group))
+                QTest::addRow("review: %s", qPrintable(b.chapter)) << group << b.chapter;
+        QTest::newRow("results") << QString() << QString();
+    }
+    void everyQuestionShowsInItsColumn()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, chapter);
+        QList<CardColumn> columns;
+        if (group.isEmpty()) {
+            QVERIFY(handInSetOne(columns));
+            QVERIFY(cardShows(QStringLiteral("Form13"), QStringLiteral(":/exam/forms/Form13.json"), columns));
+        } else {
+            QVERIFY(reviewChapter(group, *quiz::findBank(group, chapter), columns));
+            QVERIFY(cardShows(QStringLiteral("Form3"), QStringLiteral(":/quiz/forms/Form3.json"), columns));
+        }
     }
 };
 

@@ -306,6 +306,54 @@ private slots:
         QVERIFY(Forms::find(QStringLiteral("Form59"))->isVisible());
     }
 
+    // The review window is kept between reviews. After the review of the chapter with the most
+    // quiz questions, "返回" and the quiz of the chapter with the fewest, the columns past the short
+    // chapter's end show nothing of the long one: no answer, no key, and the pink that the legend
+    // gives a number without a question.
+    void shortReviewAfterALongOneShowsNothingOfIt()
+    {
+        const quiz::Bank *longest = nullptr, *shortest = nullptr;
+        QString longGroup, shortGroup;
+        for (const QString &group : {QStringLiteral("vb"), QStringLiteral("basics")}) {
+            for (const quiz::Bank &b : quiz::banks(group)) {
+                if (!longest || b.questions.size() > longest->questions.size()) {
+                    longest = &b;
+                    longGroup = group;
+                }
+                if (!shortest || b.questions.size() < shortest->questions.size()) {
+                    shortest = &b;
+                    shortGroup = group;
+                }
+            }
+        }
+        const auto formOf = [](const QString &group) {
+            return group == QLatin1String("vb") ? QStringLiteral("Form4") : QStringLiteral("Form48");
+        };
+        const int shortEnd = int(shortest->questions.size()), longEnd = int(longest->questions.size());
+        QVERIFY(pick(QStringLiteral("Form4"), longest->chapter));
+        QVERIFY(answerAll(formOf(longGroup), keysOf(*longest)));
+        QVERIFY(click(formOf(longGroup), QStringLiteral("Command1")));
+        testing::settle();
+        QCOMPARE(reviewCaption(ReviewWindow::keyLabel(longEnd)), QString(longest->questions.back().key));
+        QCOMPARE(reviewCaption(ReviewWindow::answerLabel(longEnd)), QString(longest->questions.back().key));
+
+        QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
+        QVERIFY(pick(formOf(longGroup), shortest->chapter));
+        QVERIFY(answerAll(formOf(shortGroup), keysOf(*shortest)));
+        QVERIFY(click(formOf(shortGroup), QStringLiteral("Command1")));
+        testing::settle();
+        QVERIFY(Forms::find(QStringLiteral("Form3"))->isVisible());
+        QCOMPARE(reviewCaption(QStringLiteral("Label2")), shortest->chapter);
+        for (int q = shortEnd + 1; q <= 40; ++q) {
+            const QString column = QStringLiteral("column %1").arg(q);
+            QVERIFY2(reviewCaption(ReviewWindow::keyLabel(q)).isEmpty(), qPrintable(column));
+            QVERIFY2(reviewCaption(ReviewWindow::answerLabel(q)).isEmpty(), qPrintable(column));
+            QVERIFY2(find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(q))->backColor() ==
+                         Colour(0x00FF80FF),
+                     qPrintable(column));
+        }
+    }
+
     void scoringTruncatesAndJudgesThresholds()
     {
         quiz::Bank bank;
