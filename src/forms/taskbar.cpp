@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #if QT_CONFIG(xcb)
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -33,11 +34,25 @@ void keepOutOfTaskbar(QWidget *window)
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
-    // The toolkit keeps state atoms it finds on a window that is not mapped yet.
-    const xcb_atom_t skip[2] = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()),
-                        atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, skip);
+    // The toolkit keeps state atoms it finds on a window that is not mapped yet. A window shown
+    // again may still have them: each is added once.
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    xcb_atom_t missing[2];
+    int count = 0;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 64), nullptr);
+    const auto *held = reply ? static_cast<const xcb_atom_t *>(xcb_get_property_value(reply)) : nullptr;
+    const int heldCount = held ? xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t)) : 0;
+    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t a = atom(connection, name);
+        if (std::find(held, held + heldCount, a) == held + heldCount)
+            missing[count++] = a;
+    }
+    std::free(reply);
+    if (count > 0)
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, std::uint32_t(count),
+                            missing);
     xcb_flush(connection);
 #else
     Q_UNUSED(window);
