@@ -40,8 +40,8 @@ void keepOutOfTaskbar(QWidget *window)
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     xcb_atom_t missing[2];
     int count = 0;
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 64), nullptr);
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 64), nullptr);
     const auto *held = reply ? static_cast<const xcb_atom_t *>(xcb_get_property_value(reply)) : nullptr;
     const int heldCount = held ? xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t)) : 0;
     for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
