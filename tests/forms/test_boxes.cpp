@@ -170,17 +170,24 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("after");
-        QTest::newRow("hand-in") << windows::ExamBar << "Label6" << "确定" << windows::PaperChooser;
-        QTest::newRow("wrong ticket") << windows::Login << "Command1" << "否" << windows::Login;
+        QTest::addColumn<bool>("minimiseBox");
+        QTest::addColumn<bool>("minimiseWindow");
+        QTest::newRow("hand-in") << windows::ExamBar << "Label6" << "确定" << windows::PaperChooser << true << true;
+        QTest::newRow("wrong ticket") << windows::Login << "Command1" << "否" << windows::Login << true << true;
+        QTest::newRow("box alone") << windows::ExamBar << "Label6" << "确定" << windows::PaperChooser << true << false;
+        QTest::newRow("window alone") << windows::Login << "Command1" << "否" << windows::Login << false << true;
     }
     // A window manager minimises a box and the window it belongs to together, whatever the box
-    // asks for. The box comes back at once with its window, and still takes its answer.
+    // asks for, or either of them alone. The box comes back at once with its window, and still
+    // takes its answer.
     void minimisedBoxComesBack()
     {
         QFETCH(QString, window);
         QFETCH(QString, button);
         QFETCH(QString, answer);
         QFETCH(QString, after);
+        QFETCH(bool, minimiseBox);
+        QFETCH(bool, minimiseWindow);
         QVERIFY(Forms::show(window));
         Form *owner = Forms::find(window);
         QVERIFY(placeOn(owner, QStringLiteral("laptop")));
@@ -190,9 +197,12 @@ private slots:
         testing::SeenBox seen;
         testing::answerNextBox(answer, &seen, [&] {
             QWidget *box = QApplication::activeModalWidget();
-            box->windowHandle()->setWindowState(Qt::WindowMinimized);
-            owner->windowHandle()->setWindowState(Qt::WindowMinimized);
-            minimised = QTest::qWaitFor([&] { return box->isMinimized() || owner->isMinimized(); }, 1000);
+            if (minimiseBox)
+                box->windowHandle()->setWindowState(Qt::WindowMinimized);
+            if (minimiseWindow)
+                owner->windowHandle()->setWindowState(Qt::WindowMinimized);
+            minimised = QTest::qWaitFor(
+                [&] { return (minimiseBox && box->isMinimized()) || (minimiseWindow && owner->isMinimized()); }, 1000);
             back = QTest::qWaitFor([&] {
                 return box->isVisible() && !box->isMinimized() && !owner->isMinimized() && owner->isVisible() &&
                        QApplication::activeModalWidget() == box;
