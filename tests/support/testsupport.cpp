@@ -18,7 +18,8 @@
 #include <QTimer>
 #include <QJsonArray>
 #include <QRegularExpression>
-#include <memory>
+#include <utility>
+#include <vector>
 
 namespace testing {
 
@@ -48,8 +49,37 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+namespace {
+// A wait of answerNextBox that has not ended; its timer runs until its box comes.
+struct BoxWait {
+    QPointer<QTimer> poll;
+    QString answer;
+    std::source_location armedAt;
+};
+
+std::vector<BoxWait> &boxWaits()
+{
+    static std::vector<BoxWait> waits;
+    return waits;
+}
+
+void endBoxWaits()
+{
+    for (const BoxWait &wait : std::exchange(boxWaits(), {})) {
+        if (!wait.poll)
+            continue;
+        if (wait.poll->isActive() && !QTest::currentTestFailed())
+            QTest::qFail(qPrintable(QStringLiteral("no message box came to be answered \"%1\"").arg(wait.answer)),
+                         wait.armedAt.file_name(), int(wait.armedAt.line()));
+        wait.poll->stop();
+        wait.poll->deleteLater();
+    }
+}
+} // namespace
+
 void resetProgram()
 {
+    endBoxWaits();
     vb::Forms::reset();
     settle();
     program::CurrentQuestion = 0;
@@ -106,18 +136,22 @@ static QString shownCaption(const QString &text)
     return plain;
 }
 
-void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> whileOpen)
+void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> whileOpen, std::source_location armedAt)
 {
     auto *poll = new QTimer;
     poll->setInterval(5);
-    auto rounds = std::make_shared<int>(0);
+    boxWaits().push_back({poll, answer, armedAt});
+    const QByteArray function = QTest::currentTestFunction(), row = QTest::currentDataTag();
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            if (++*rounds > 400)   // two seconds without a box: give up
-                poll->deleteLater();
+        // Past the test function and row that armed it, the poll ends without touching anything.
+        if (function != QTest::currentTestFunction() || row != QTest::currentDataTag()) {
+            poll->stop();
+            poll->deleteLater();
             return;
         }
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
         poll->stop();
         poll->deleteLater();
         QPointer<QMessageBox> guard(box);
@@ -142,13 +176,17 @@ void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> w
             whileOpen();
         if (!guard || !guard->isVisible() || answer.isEmpty())
             return;
+        QStringList captions;
         for (QAbstractButton *b : guard->buttons()) {
             if (shownCaption(b->text()) == answer) {
                 QTest::mouseClick(b, Qt::LeftButton);
                 return;
             }
+            captions << shownCaption(b->text());
         }
-        qWarning("no button %s on the box; closing it", qPrintable(answer));
+        QTest::qFail(qPrintable(QStringLiteral("no button \"%1\" on the box, only \"%2\"")
+                                    .arg(answer, captions.join(QStringLiteral("\", \"")))),
+                     armedAt.file_name(), int(armedAt.line()));
         guard->reject();
     });
     poll->start();

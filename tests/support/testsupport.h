@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QUrl>
 #include <functional>
+#include <source_location>
 
 namespace testing {
 
@@ -32,7 +33,8 @@ template <class Steps> [[nodiscard]] bool passed(Steps steps)
 void prepareProgramWithRealBoxes();
 // The same, and every message box is answered "OK" (or its first button) without a modal loop.
 void prepareProgram();
-// Unloads every window and deletes them, and sets the question number back to 0.
+// Unloads every window and deletes them, and sets the question number back to 0. Ends the waits
+// for message boxes (answerNextBox): one whose box never came fails the running test.
 void resetProgram();
 // Addresses handed to the desktop since the last reset.
 QList<QUrl> &openedAddresses();
@@ -71,7 +73,11 @@ struct SeenBox {
 // Arms a timer that waits for the next real message box, records it, lets whileOpen act while
 // the box is open (a second handler, a screen reader's press), then clicks the button captioned
 // `answer` with the mouse if the box is still open. Pass an empty answer to leave the box alone.
-void answerNextBox(const QString &answer, SeenBox *seen = nullptr, std::function<void()> whileOpen = {});
+// The wait belongs to the test function (and data row) that armed it: it never touches a box of
+// another. resetProgram ends it, and a box that had not come by then fails the test; so does a box
+// without a button captioned `answer`, which is then closed as cancelled.
+void answerNextBox(const QString &answer, SeenBox *seen = nullptr, std::function<void()> whileOpen = {},
+                   std::source_location armedAt = std::source_location::current());
 // Presses a control as a screen reader does: through its accessible press action.
 [[nodiscard]] bool accessiblePress(QWidget *w);
 
