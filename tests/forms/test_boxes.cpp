@@ -92,6 +92,7 @@ private slots:
         QVERIFY(placeOn(login, screen));
         const QString typed = QStringLiteral("1234567890").repeated(1000);
         auto *ticket = find<TextBox>(windows::Login, QStringLiteral("Text1"));
+        QVERIFY(ticket);
         ticket->setFocus();
         QApplication::clipboard()->setText(typed);
         QTest::keyClick(ticket, Qt::Key_V, Qt::ControlModifier);
@@ -126,6 +127,7 @@ private slots:
         QVERIFY(placeOn(chapters, screen));
         // No overview on show: the way into the exercises asks for a chapter first.
         auto *overview = find<TextArea>(windows::Chapters, QStringLiteral("Text1"));
+        QVERIFY(overview);
         overview->setFocus();
         overview->selectAll();
         QTest::keyClick(overview, Qt::Key_Delete);
@@ -191,8 +193,11 @@ private slots:
         QVERIFY(Forms::show(window));
         Form *owner = Forms::find(window);
         QVERIFY(placeOn(owner, QStringLiteral("laptop")));
-        if (window == windows::Login)
-            testing::typeText(find(windows::Login, QStringLiteral("Text1")), QStringLiteral("12"));
+        if (window == windows::Login) {
+            QWidget *ticket = find(windows::Login, QStringLiteral("Text1"));
+            QVERIFY(ticket);
+            testing::typeText(ticket, QStringLiteral("12"));
+        }
         bool minimised = false, back = false;
         testing::SeenBox seen;
         testing::answerNextBox(answer, &seen, [&] {

@@ -86,6 +86,18 @@ void resetProgram()
     openedAddresses().clear();
 }
 
+void notFound(const QString &form, const QString &name, const char *kind, const std::source_location &at)
+{
+    const vb::Form *f = vb::Forms::find(form);
+    const QWidget *w = f ? f->control(name) : nullptr;
+    const QString why = !f   ? QStringLiteral("the window is not loaded")
+                        : !w ? QStringLiteral("the window has no such control")
+                             : QStringLiteral("it is a %1, not a %2")
+                                   .arg(QLatin1String(w->metaObject()->className()), QLatin1String(kind));
+    QTest::qFail(qPrintable(QStringLiteral("%1.%2 not found: %3").arg(form, name, why)), at.file_name(),
+                 int(at.line()));
+}
+
 bool click(const QString &form, const QString &name)
 {
     return passed([&] {
@@ -174,8 +186,14 @@ void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> w
             box->grab().save(QString::fromLocal8Bit(qgetenv("VBTRAINER_GRAB")));
         if (whileOpen)
             whileOpen();
-        if (!guard || !guard->isVisible() || answer.isEmpty())
+        if (!guard || !guard->isVisible())
             return;
+        if (answer.isEmpty()) {
+            // Left to whileOpen to close; where the test failed in it, closed here, so that the test ends.
+            if (QTest::currentTestFailed())
+                guard->reject();
+            return;
+        }
         QStringList captions;
         for (QAbstractButton *b : guard->buttons()) {
             if (shownCaption(b->text()) == answer) {
