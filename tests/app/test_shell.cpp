@@ -21,12 +21,15 @@ namespace {
 const QString menuForm = QStringLiteral("Form59");
 const QString chooser = QStringLiteral("Form10");
 
-void typeSet(const QString &text)
+[[nodiscard]] bool typeSet(const QString &text)
 {
-    auto *combo = find<ComboBox>(chooser, QStringLiteral("Combo1"));
-    combo->lineEdit()->selectAll();
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
-    testing::typeText(combo->lineEdit(), text);
+    return testing::passed([&] {
+        auto *combo = find<ComboBox>(chooser, QStringLiteral("Combo1"));
+        QVERIFY(combo);
+        combo->lineEdit()->selectAll();
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+        testing::typeText(combo->lineEdit(), text);
+    });
 }
 
 int topLevelsNamed(const QString &name)
@@ -52,15 +55,25 @@ private slots:
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->windowTitle(), QStringLiteral("Soralin信息技术教育软件系列"));
         QCOMPARE(menu->geometry(), QRect(236, 155, 482, 438));
-        QCOMPARE(find<Button>(menuForm, QStringLiteral("Command1"))->text(), QStringLiteral("同步训练"));
-        QCOMPARE(find<Button>(menuForm, QStringLiteral("Command2"))->text(), QStringLiteral("测验评析"));
-        QCOMPARE(find<Button>(menuForm, QStringLiteral("Command4"))->text(), QStringLiteral("模拟考试"));
-        QCOMPARE(find<Button>(menuForm, QStringLiteral("Command3"))->text(), QStringLiteral("退出"));
-        QCOMPARE(find<Label>(menuForm, QStringLiteral("Label2"))->caption(),
-                 QStringLiteral("Soralin网址：") + maker::webAddress);
-        QCOMPARE(find<Label>(menuForm, QStringLiteral("Label5"))->caption(),
-                 QStringLiteral("联系邮箱：") + maker::mailAddress);
-        QCOMPARE(find<Label>(menuForm, QStringLiteral("Label2"))->backColor(), 0x0080C0FFu);
+        auto *study = find<Button>(menuForm, QStringLiteral("Command1"));
+        QVERIFY(study);
+        QCOMPARE(study->text(), QStringLiteral("同步训练"));
+        auto *quizzes = find<Button>(menuForm, QStringLiteral("Command2"));
+        QVERIFY(quizzes);
+        QCOMPARE(quizzes->text(), QStringLiteral("测验评析"));
+        auto *exams = find<Button>(menuForm, QStringLiteral("Command4"));
+        QVERIFY(exams);
+        QCOMPARE(exams->text(), QStringLiteral("模拟考试"));
+        auto *quit = find<Button>(menuForm, QStringLiteral("Command3"));
+        QVERIFY(quit);
+        QCOMPARE(quit->text(), QStringLiteral("退出"));
+        auto *web = find<Label>(menuForm, QStringLiteral("Label2"));
+        QVERIFY(web);
+        QCOMPARE(web->caption(), QStringLiteral("Soralin网址：") + maker::webAddress);
+        auto *mail = find<Label>(menuForm, QStringLiteral("Label5"));
+        QVERIFY(mail);
+        QCOMPARE(mail->caption(), QStringLiteral("联系邮箱：") + maker::mailAddress);
+        QCOMPARE(web->backColor(), 0x0080C0FFu);
     }
 
     void enterRightAfterStartEndsTheProgram()
@@ -119,7 +132,9 @@ private slots:
         Form *form = Forms::find(chooser);
         QVERIFY(form->isVisible());
         QCOMPARE(form->windowTitle(), QStringLiteral("全国计算机等级考试全真模拟"));
-        const QString text = find<Label>(chooser, QStringLiteral("Label2"))->caption();
+        auto *about = find<Label>(chooser, QStringLiteral("Label2"));
+        QVERIFY(about);
+        const QString text = about->caption();
         QCOMPARE(text.count(QLatin1Char('\n')), 4);
         QVERIFY(!text.contains(QLatin1Char('\r')));
         QVERIFY(text.startsWith(QStringLiteral("    全国计算机等级考试采用由全国统一命题")));
@@ -127,12 +142,17 @@ private slots:
         for (const QString &paragraph : text.split(QLatin1Char('\n')))
             QVERIFY(paragraph.startsWith(QStringLiteral("    ")) && paragraph.at(4) != QLatin1Char(' '));
         auto *combo = find<ComboBox>(chooser, QStringLiteral("Combo1"));
+        QVERIFY(combo);
         QCOMPARE(combo->count(), papers::setCount());
         QCOMPARE(combo->itemText(0), QStringLiteral("第一套"));
         QCOMPARE(combo->itemText(9), QStringLiteral("第十套"));
         QCOMPARE(combo->text(), QStringLiteral("第一套"));
-        QVERIFY(find<OptionButton>(chooser, QStringLiteral("Option1"))->isChecked());
-        QVERIFY(!find<OptionButton>(chooser, QStringLiteral("Option2"))->isChecked());
+        auto *written = find<OptionButton>(chooser, QStringLiteral("Option1"));
+        QVERIFY(written);
+        QVERIFY(written->isChecked());
+        auto *computerBased = find<OptionButton>(chooser, QStringLiteral("Option2"));
+        QVERIFY(computerBased);
+        QVERIFY(!computerBased->isChecked());
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(QApplication::focusWidget(), find(chooser, QStringLiteral("Command1")));
 
@@ -162,7 +182,9 @@ private slots:
         Form *newMenu = Forms::find(menuForm);
         QVERIFY(newMenu->isVisible());
         QVERIFY(!oldMenu);   // the menu was unloaded, and a new one loaded
-        QCOMPARE(find<Button>(menuForm, QStringLiteral("Command3"))->text(), QStringLiteral("退出"));
+        auto *quit = find<Button>(menuForm, QStringLiteral("Command3"));
+        QVERIFY(quit);
+        QCOMPARE(quit->text(), QStringLiteral("退出"));
     }
 
     void chooserCloseBoxActsAsReturn()
@@ -200,9 +222,10 @@ private slots:
         testing::defineStandIn(QStringLiteral("Form12"));
 
         QVERIFY(click(menuForm, QStringLiteral("Command4")));
-        typeSet(set);
-        QTest::mouseClick(find(chooser, written ? QStringLiteral("Option1") : QStringLiteral("Option2")),
-                          Qt::LeftButton);
+        QVERIFY(typeSet(set));
+        QWidget *kind = find(chooser, written ? QStringLiteral("Option1") : QStringLiteral("Option2"));
+        QVERIFY(kind);
+        QTest::mouseClick(kind, Qt::LeftButton);
         QVERIFY(click(chooser, QStringLiteral("Command2")));
 
         Form *form = Forms::find(chooser);
@@ -219,9 +242,13 @@ private slots:
         // Coming back finds the choices as they were.
         Forms::unload(opens);
         Forms::show(chooser);
-        QCOMPARE(find<ComboBox>(chooser, QStringLiteral("Combo1"))->text(), set);
-        QCOMPARE(find<ComboBox>(chooser, QStringLiteral("Combo1"))->count(), papers::setCount());
-        QCOMPARE(find<OptionButton>(chooser, QStringLiteral("Option1"))->isChecked(), written);
+        auto *combo = find<ComboBox>(chooser, QStringLiteral("Combo1"));
+        QVERIFY(combo);
+        QCOMPARE(combo->text(), set);
+        QCOMPARE(combo->count(), papers::setCount());
+        auto *writtenOption = find<OptionButton>(chooser, QStringLiteral("Option1"));
+        QVERIFY(writtenOption);
+        QCOMPARE(writtenOption->isChecked(), written);
         QCOMPARE(topLevelsNamed(chooser), 1);
     }
 
@@ -229,6 +256,7 @@ private slots:
     {
         QVERIFY(click(menuForm, QStringLiteral("Command4")));
         auto *combo = find<ComboBox>(chooser, QStringLiteral("Combo1"));
+        QVERIFY(combo);
         combo->setCurrentIndex(9);
         QVERIFY(click(chooser, QStringLiteral("Command2")));
         QCOMPARE(Forms::loaded(), (QStringList{chooser, QStringLiteral("Form28")}));
@@ -264,7 +292,9 @@ private slots:
         QCOMPARE(hint->windowTitle(), caption);
         QCOMPARE(hint->message(), message);
         QCOMPARE(hint->geometry(), place);
-        QCOMPARE(find<Button>(form, QStringLiteral("Command1"))->text(), button);
+        auto *closeButton = find<Button>(form, QStringLiteral("Command1"));
+        QVERIFY(closeButton);
+        QCOMPARE(closeButton->text(), button);
         QVERIFY(QTest::qWaitForWindowActive(hint));
         QCOMPARE(QApplication::focusWidget(), find(form, QStringLiteral("Command1")));
 
@@ -276,7 +306,9 @@ private slots:
         QVERIFY(!Forms::isLoaded(form));
         hint = Forms::get<app::HintWindow>(form);
         QCOMPARE(hint->message(), message);
-        QCOMPARE(find<Label>(form, QStringLiteral("Label1"))->align(),
+        auto *messageLabel = find<Label>(form, QStringLiteral("Label1"));
+        QVERIFY(messageLabel);
+        QCOMPARE(messageLabel->align(),
                  form == QLatin1String("Form29") || form == QLatin1String("Form46") ? Align::Center : Align::Left);
 
         // The close box does what the button does.
@@ -292,9 +324,12 @@ private slots:
             Forms::show(QStringLiteral("Form51"));
             return find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
         }();
+        QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Text1"));
         QCOMPARE(Forms::find(QStringLiteral("Form51"))->windowTitle(), QString());
-        QCOMPARE(find<Label>(QStringLiteral("Form51"), QStringLiteral("Label1"))->caption(), QStringLiteral("参考程序"));
+        auto *title = find<Label>(QStringLiteral("Form51"), QStringLiteral("Label1"));
+        QVERIFY(title);
+        QCOMPARE(title->caption(), QStringLiteral("参考程序"));
         box->setText(QStringLiteral("Private Sub Command1_Click()\r\nEnd Sub"));
         QMenu *menu = Forms::find(QStringLiteral("Form51"))->menu(QStringLiteral("popmenu"));
         QCOMPARE(menu->title(), QStringLiteral("快捷菜单"));
@@ -310,15 +345,21 @@ private slots:
         Forms::find(QStringLiteral("Form51"))->close();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form51")));
         Forms::show(QStringLiteral("Form51"));
-        QCOMPARE(find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"))->text(), QStringLiteral("Text1"));
+        box = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Text1"));
     }
 
     void commentaryWindowStartsEmpty()
     {
         Forms::show(QStringLiteral("Form9"));
         QCOMPARE(Forms::find(QStringLiteral("Form9"))->windowTitle(), QStringLiteral("习题评析"));
-        QCOMPARE(find<Label>(QStringLiteral("Form9"), QStringLiteral("Label2"))->caption(), QString());
-        QCOMPARE(find<Label>(QStringLiteral("Form9"), QStringLiteral("Label1"))->caption(), QStringLiteral("习题评析"));
+        auto *commentary = find<Label>(QStringLiteral("Form9"), QStringLiteral("Label2"));
+        QVERIFY(commentary);
+        QCOMPARE(commentary->caption(), QString());
+        auto *title = find<Label>(QStringLiteral("Form9"), QStringLiteral("Label1"));
+        QVERIFY(title);
+        QCOMPARE(title->caption(), QStringLiteral("习题评析"));
     }
 
     void noWindowEverExistsTwice()

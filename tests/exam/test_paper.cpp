@@ -93,19 +93,29 @@ void answerAllRight()
         typeBlank(b, set.blanks.at(b - 1).accepted.first());
 }
 
+// The results window's verdict colours, and its counts; a list cut short, with the test failed,
+// where a label is missing.
 QList<Colour> verdicts()
 {
     QList<Colour> out;
-    for (int i = 1; i <= 50; ++i)
-        out << find<Label>(results, exam::ResultsWindow::verdictLabel(i))->backColor();
+    for (int i = 1; i <= 50; ++i) {
+        auto *verdict = find<Label>(results, exam::ResultsWindow::verdictLabel(i));
+        if (!verdict)
+            return out;
+        out << verdict->backColor();
+    }
     return out;
 }
 
 QStringList counts()
 {
     QStringList out;
-    for (const char *name : {"Label2", "Label4", "Label8", "Label6"})
-        out << find<Label>(results, QString::fromLatin1(name))->caption();
+    for (const char *name : {"Label2", "Label4", "Label8", "Label6"}) {
+        auto *count = find<Label>(results, QString::fromLatin1(name));
+        if (!count)
+            return out;
+        out << count->caption();
+    }
     return out;
 }
 
@@ -433,7 +443,9 @@ private slots:
             want[i - 1] = v == QLatin1String("R") ? exam::VerdictRight : exam::VerdictWrong;
         }
         QCOMPARE(verdicts(), want);
-        QCOMPARE(find<TextArea>(results, QStringLiteral("Text18"))->text(), QStringLiteral("Text1"));
+        auto *answer = find<TextArea>(results, QStringLiteral("Text18"));
+        QVERIFY(answer);
+        QCOMPARE(answer->text(), QStringLiteral("Text1"));
     }
 
     void handInWithEverythingRight()
@@ -456,7 +468,9 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(0));
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
         QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
-        QCOMPARE(find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"))->count(), papers::setCount());
+        auto *sets = find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
+        QVERIFY(sets);
+        QCOMPARE(sets->count(), papers::setCount());
 
         // The close box does the same.
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));

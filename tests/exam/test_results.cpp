@@ -17,9 +17,17 @@ namespace {
 
 const QString results = QStringLiteral("Form13");
 
+// The results window's answer box: init() has checked that it is there.
 TextArea *answerBox() { return find<TextArea>(results, QStringLiteral("Text18")); }
 [[nodiscard]] bool clickItem(int i) { return click(results, exam::ResultsWindow::verdictLabel(i)); }
-void setPaperSet(const QString &text) { find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"))->setText(text); }
+[[nodiscard]] bool setPaperSet(const QString &text)
+{
+    return testing::passed([&] {
+        auto *sets = find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
+        QVERIFY(sets);
+        sets->setText(text);
+    });
+}
 
 [[nodiscard]] bool handInSet1()
 {
@@ -39,7 +47,11 @@ class TestResults : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { testing::prepareProgram(); }
-    void init() { QVERIFY(handInSet1()); }
+    void init()
+    {
+        QVERIFY(handInSet1());
+        QVERIFY(answerBox());
+    }
     void cleanup() { testing::resetProgram(); }
 
     void workedExamples()
@@ -125,13 +137,13 @@ private slots:
     void aTextNamingNoSetWritesNothing()
     {
         QFETCH(QString, set);
-        setPaperSet(set);
+        QVERIFY(setPaperSet(set));
         QVERIFY(clickItem(5));
         QCOMPARE(answerBox()->text(), QStringLiteral("Text1"));
-        setPaperSet(QStringLiteral("第一套"));
+        QVERIFY(setPaperSet(QStringLiteral("第一套")));
         QVERIFY(clickItem(5));
         const QString shown = answerBox()->text();
-        setPaperSet(set);
+        QVERIFY(setPaperSet(set));
         QVERIFY(clickItem(6));
         QCOMPARE(answerBox()->text(), shown);
     }
@@ -170,6 +182,7 @@ private slots:
         testing::settle();
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         QVERIFY(click(QStringLiteral("Form11"), QStringLiteral("Command2")));
+        QVERIFY(answerBox());
         QCOMPARE(answerBox()->text(), QStringLiteral("Text1"));
     }
 

@@ -31,7 +31,9 @@ PaperWindow *openSet(int s)
     const bool opened = testing::passed([s] {
         Forms::show(QStringLiteral("Form59"));
         QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command4")));
-        find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"))->setCurrentIndex(s - 1);
+        auto *sets = find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
+        QVERIFY(sets);
+        sets->setCurrentIndex(s - 1);
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         QVERIFY(Forms::find(papers::formName(s)));
     });
@@ -109,9 +111,13 @@ struct BlankResults {
         testing::settle();
         const QString results = QStringLiteral("Form13");
         for (int b = 1; b <= 15; ++b) {
-            r.verdicts << find<Label>(results, exam::ResultsWindow::verdictLabel(35 + b))->backColor();
+            auto *verdict = find<Label>(results, exam::ResultsWindow::verdictLabel(35 + b));
+            QVERIFY(verdict);
+            r.verdicts << verdict->backColor();
             QVERIFY(click(results, exam::ResultsWindow::verdictLabel(35 + b)));
-            r.texts << find<TextArea>(results, QStringLiteral("Text18"))->text();
+            auto *answer = find<TextArea>(results, QStringLiteral("Text18"));
+            QVERIFY(answer);
+            r.texts << answer->text();
         }
     });
     testing::resetProgram();
@@ -179,16 +185,24 @@ private slots:
         testing::settle();
         QVERIFY(!Forms::isLoaded(p.form));
         const QString results = QStringLiteral("Form13");
-        QCOMPARE(find<Label>(results, QStringLiteral("Label2"))->caption(), QStringLiteral("50"));
-        QCOMPARE(find<Label>(results, QStringLiteral("Label8"))->caption(), QStringLiteral("100"));
-        for (int i = 1; i <= 50; ++i)
-            QCOMPARE(find<Label>(results, exam::ResultsWindow::verdictLabel(i))->backColor(),
-                     i == 1 ? firstRight.at(set - 1) : Right);
+        auto *right = find<Label>(results, QStringLiteral("Label2"));
+        QVERIFY(right);
+        QCOMPARE(right->caption(), QStringLiteral("50"));
+        auto *score = find<Label>(results, QStringLiteral("Label8"));
+        QVERIFY(score);
+        QCOMPARE(score->caption(), QStringLiteral("100"));
+        for (int i = 1; i <= 50; ++i) {
+            auto *verdict = find<Label>(results, exam::ResultsWindow::verdictLabel(i));
+            QVERIFY(verdict);
+            QCOMPARE(verdict->backColor(), i == 1 ? firstRight.at(set - 1) : Right);
+        }
 
         // Every results text has the stated number of lines and ends in its answer.
         for (int i = 1; i <= 50; ++i) {
             QVERIFY(click(results, exam::ResultsWindow::verdictLabel(i)));
-            const QString text = find<TextArea>(results, QStringLiteral("Text18"))->text();
+            auto *answer = find<TextArea>(results, QStringLiteral("Text18"));
+            QVERIFY(answer);
+            const QString text = answer->text();
             QVERIFY2(text.split(QStringLiteral("\r\n")).size() == keyTextLines.at(set - 1).at(i - 1),
                      qPrintable(QStringLiteral("item %1: %2 lines").arg(i).arg(text.split(QStringLiteral("\r\n")).size())));
             QVERIFY(text.endsWith(i <= 35 ? QStringLiteral("正确答案：") + p.choices.at(i - 1).key

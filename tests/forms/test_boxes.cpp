@@ -92,6 +92,7 @@ private slots:
         QVERIFY(placeOn(login, screen));
         const QString typed = QStringLiteral("1234567890").repeated(1000);
         auto *ticket = find<TextBox>(windows::Login, QStringLiteral("Text1"));
+        QVERIFY(ticket);
         ticket->setFocus();
         QApplication::clipboard()->setText(typed);
         QTest::keyClick(ticket, Qt::Key_V, Qt::ControlModifier);
@@ -126,6 +127,7 @@ private slots:
         QVERIFY(placeOn(chapters, screen));
         // No overview on show: the way into the exercises asks for a chapter first.
         auto *overview = find<TextArea>(windows::Chapters, QStringLiteral("Text1"));
+        QVERIFY(overview);
         overview->setFocus();
         overview->selectAll();
         QTest::keyClick(overview, Qt::Key_Delete);
@@ -170,29 +172,42 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("after");
-        QTest::newRow("hand-in") << windows::ExamBar << "Label6" << "确定" << windows::PaperChooser;
-        QTest::newRow("wrong ticket") << windows::Login << "Command1" << "否" << windows::Login;
+        QTest::addColumn<bool>("minimiseBox");
+        QTest::addColumn<bool>("minimiseWindow");
+        QTest::newRow("hand-in") << windows::ExamBar << "Label6" << "确定" << windows::PaperChooser << true << true;
+        QTest::newRow("wrong ticket") << windows::Login << "Command1" << "否" << windows::Login << true << true;
+        QTest::newRow("box alone") << windows::ExamBar << "Label6" << "确定" << windows::PaperChooser << true << false;
+        QTest::newRow("window alone") << windows::Login << "Command1" << "否" << windows::Login << false << true;
     }
     // A window manager minimises a box and the window it belongs to together, whatever the box
-    // asks for. The box comes back at once with its window, and still takes its answer.
+    // asks for, or either of them alone. The box comes back at once with its window, and still
+    // takes its answer.
     void minimisedBoxComesBack()
     {
         QFETCH(QString, window);
         QFETCH(QString, button);
         QFETCH(QString, answer);
         QFETCH(QString, after);
+        QFETCH(bool, minimiseBox);
+        QFETCH(bool, minimiseWindow);
         QVERIFY(Forms::show(window));
         Form *owner = Forms::find(window);
         QVERIFY(placeOn(owner, QStringLiteral("laptop")));
-        if (window == windows::Login)
-            testing::typeText(find(windows::Login, QStringLiteral("Text1")), QStringLiteral("12"));
+        if (window == windows::Login) {
+            QWidget *ticket = find(windows::Login, QStringLiteral("Text1"));
+            QVERIFY(ticket);
+            testing::typeText(ticket, QStringLiteral("12"));
+        }
         bool minimised = false, back = false;
         testing::SeenBox seen;
         testing::answerNextBox(answer, &seen, [&] {
             QWidget *box = QApplication::activeModalWidget();
-            box->windowHandle()->setWindowState(Qt::WindowMinimized);
-            owner->windowHandle()->setWindowState(Qt::WindowMinimized);
-            minimised = QTest::qWaitFor([&] { return box->isMinimized() || owner->isMinimized(); }, 1000);
+            if (minimiseBox)
+                box->windowHandle()->setWindowState(Qt::WindowMinimized);
+            if (minimiseWindow)
+                owner->windowHandle()->setWindowState(Qt::WindowMinimized);
+            minimised = QTest::qWaitFor(
+                [&] { return (minimiseBox && box->isMinimized()) || (minimiseWindow && owner->isMinimized()); }, 1000);
             back = QTest::qWaitFor([&] {
                 return box->isVisible() && !box->isMinimized() && !owner->isMinimized() && owner->isVisible() &&
                        QApplication::activeModalWidget() == box;

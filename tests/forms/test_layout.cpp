@@ -214,10 +214,13 @@ private:
                     // window, and shows the task of each and its hints.
                     Forms::show(QStringLiteral("Form2"));
                     QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(%1)").arg(ci)));
-                    clickRow(testing::find<QListWidget>(QStringLiteral("Form2"), QStringLiteral("List1")), si);
+                    auto *sections = testing::find<QListWidget>(QStringLiteral("Form2"), QStringLiteral("List1"));
+                    QVERIFY(sections);
+                    clickRow(sections, si);
                     study::OperationWindow::enter(c.caption, s);
                     QVERIFY(check(QStringLiteral("Form7"), variant));
                     auto *sets = testing::find<QListWidget>(QStringLiteral("Form7"), QStringLiteral("List1"));
+                    QVERIFY(sets);
                     for (int r = 0; r < sets->count(); ++r) {
                         clickRow(sets, r);
                         const QString at = variant + QLatin1Char(' ') + sets->item(r)->text();
@@ -261,6 +264,7 @@ private:
             for (const QString &quiz : {QStringLiteral("Form4"), QStringLiteral("Form48")}) {
                 Forms::show(quiz);
                 auto *chapters = testing::find<QComboBox>(quiz, QStringLiteral("Combo1"));
+                QVERIFY(chapters);
                 const QStringList names = [chapters] {
                     QStringList l;
                     for (int i = 0; i < chapters->count(); ++i)
@@ -277,7 +281,9 @@ private:
                 testing::resetProgram();
                 for (const QString &chapter : names) {
                     Forms::show(quiz);
-                    testing::find<QComboBox>(quiz, QStringLiteral("Combo1"))->setEditText(chapter);
+                    auto *chapterBox = testing::find<QComboBox>(quiz, QStringLiteral("Combo1"));
+                    QVERIFY(chapterBox);
+                    chapterBox->setEditText(chapter);
                     QVERIFY(testing::click(quiz, QStringLiteral("Command1")));
                     QVERIFY(check(QStringLiteral("Form3"), quiz + QLatin1Char('-') + chapter));
                     testing::resetProgram();

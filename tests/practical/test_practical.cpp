@@ -36,13 +36,16 @@ void answerBoxes(QList<MsgAnswer> given)
     });
 }
 
-void typeTicket(const QString &text)
+[[nodiscard]] bool typeTicket(const QString &text)
 {
-    TextBox *box = find<TextBox>(QStringLiteral("Form14"), QStringLiteral("Text1"));
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    testing::typeText(box, text);
+    return testing::passed([&] {
+        TextBox *box = find<TextBox>(QStringLiteral("Form14"), QStringLiteral("Text1"));
+        QVERIFY(box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        testing::typeText(box, text);
+    });
 }
 
 [[nodiscard]] bool openChooser(const QString &set)
@@ -51,7 +54,9 @@ void typeTicket(const QString &text)
         Forms::show(QStringLiteral("Form59"));
         QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command4")));
         QVERIFY(testing::chooseInList(find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")), set));
-        QTest::mouseClick(find(QStringLiteral("Form10"), QStringLiteral("Option2")), Qt::LeftButton);
+        QWidget *computerBased = find(QStringLiteral("Form10"), QStringLiteral("Option2"));
+        QVERIFY(computerBased);
+        QTest::mouseClick(computerBased, Qt::LeftButton);
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
     });
 }
@@ -62,7 +67,7 @@ void typeTicket(const QString &text)
     return testing::passed([&] {
         QVERIFY(openChooser(set));
         QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command2")));
-        typeTicket(QStringLiteral("530846125836"));
+        QVERIFY(typeTicket(QStringLiteral("530846125836")));
         answerBoxes({MsgAnswer::Yes});
         QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
         QVERIFY(click(QStringLiteral("Form15"), QStringLiteral("Command1")));
@@ -77,7 +82,7 @@ void typeTicket(const QString &text)
         setMessageBoxResponder(nullptr);
         QVERIFY(openChooser(QStringLiteral("第一套")));
         QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command2")));
-        typeTicket(typed);
+        QVERIFY(typeTicket(typed));
     });
 }
 
@@ -101,7 +106,9 @@ private slots:
         QVERIFY(openChooser(QStringLiteral("第一套")));
         QCOMPARE(Forms::loaded(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form12")}));
         QVERIFY(Forms::find(QStringLiteral("Form10"))->isHidden());
-        QVERIFY(find<Label>(QStringLiteral("Form12"), QStringLiteral("Label4"))->caption().startsWith(QStringLiteral("研制单位：")));
+        auto *maker = find<Label>(QStringLiteral("Form12"), QStringLiteral("Label4"));
+        QVERIFY(maker);
+        QVERIFY(maker->caption().startsWith(QStringLiteral("研制单位：")));
         QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command1")));
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
@@ -131,7 +138,7 @@ private slots:
         QFETCH(QString, next);
         QVERIFY(openChooser(QStringLiteral("第一套")));
         QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command2")));
-        typeTicket(typed);
+        QVERIFY(typeTicket(typed));
         answerBoxes({MsgAnswer(answer)});
         QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
         testing::settle();
@@ -140,10 +147,13 @@ private slots:
         QCOMPARE(boxes.first().icon, MsgIcon::Warning);
         QCOMPARE(boxes.first().secondIsDefault, prompt.endsWith(QStringLiteral("退出登录系统吗？")));
         QVERIFY(Forms::find(next) && Forms::find(next)->isVisible());
-        if (next == QLatin1String("Form14"))
-            QCOMPARE(find<TextBox>(next, QStringLiteral("Text1"))->text(), typed);
-        else
+        if (next == QLatin1String("Form14")) {
+            auto *ticket = find<TextBox>(next, QStringLiteral("Text1"));
+            QVERIFY(ticket);
+            QCOMPARE(ticket->text(), typed);
+        } else {
             QVERIFY(!Forms::isLoaded(QStringLiteral("Form14")));
+        }
     }
 
     void startingTheExamShowsPageOneAndTheBar()
@@ -179,6 +189,7 @@ private slots:
 
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
         TextArea *hint = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
+        QVERIFY(hint);
         QStringList shown = lines(hint->text());
         QCOMPARE(shown.size(), 86);
         QCOMPARE(shown.first(), QString());
@@ -197,13 +208,17 @@ private slots:
         QCOMPARE(page.at(7), QString());
 
         // A set text that names no set: constant lines only, and an empty hint.
-        find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"))->setText(QStringLiteral("第一套 "));
+        auto *sets = find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
+        QVERIFY(sets);
+        sets->setText(QStringLiteral("第一套 "));
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command1")));
         page = lines(task()->textArea(QStringLiteral("Text1"))->text());
         QCOMPARE(page.size(), 10);
         QCOMPARE(page.mid(3), QStringList(7));
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
-        QCOMPARE(find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"))->text(), QStringLiteral("\r\n").repeated(85));
+        hint = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
+        QVERIFY(hint);
+        QCOMPARE(hint->text(), QStringLiteral("\r\n").repeated(85));
     }
 
     void everyHintHasItsStatedShape_data()
@@ -256,7 +271,9 @@ private slots:
         QVERIFY(startExam(papers::setName(set)));
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command%1").arg(page)));
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
-        const QStringList shown = lines(find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"))->text());
+        auto *hint = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
+        QVERIFY(hint);
+        const QStringList shown = lines(hint->text());
         QCOMPARE(shown.size(), 86);
         QCOMPARE(shown.at(1), first);
         QVERIFY(shown.at(count + 1).isEmpty());
@@ -345,7 +362,9 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form16")));
         QVERIFY(Forms::find(QStringLiteral("Form15"))->isVisible());
-        QCOMPARE(find<Label>(QStringLiteral("Form15"), QStringLiteral("Label9"))->caption(), QStringLiteral("注意："));
+        auto *notice = find<Label>(QStringLiteral("Form15"), QStringLiteral("Label9"));
+        QVERIFY(notice);
+        QCOMPARE(notice->caption(), QStringLiteral("注意："));
 
         // A new start begins the clock again; hand-in with OK returns to the chooser.
         QVERIFY(click(QStringLiteral("Form15"), QStringLiteral("Command1")));
@@ -438,6 +457,7 @@ private slots:
         QFETCH(QString, next);
         QVERIFY(loginWithRealBoxes(typed));
         auto *checkTicket = find<QAbstractButton>(QStringLiteral("Form14"), QStringLiteral("Command1"));
+        QVERIFY(checkTicket);
         QList<QWidget *> boxesShown;
         testing::answerNextBox(answer, nullptr, [&] {
             QWidget *first = QApplication::activeModalWidget();
@@ -478,6 +498,7 @@ private slots:
         // Typed in one go: pasted.
         const QString typed = QStringLiteral("1234567890").repeated(1000);
         TextBox *ticket = find<TextBox>(QStringLiteral("Form14"), QStringLiteral("Text1"));
+        QVERIFY(ticket);
         ticket->setFocus();
         QApplication::clipboard()->setText(typed);
         QTest::keyClick(ticket, Qt::Key_V, Qt::ControlModifier);

@@ -37,7 +37,12 @@ QString hint()
     return f && f->isVisible() ? f->label(QStringLiteral("Label1"))->caption() : QString();
 }
 
-QString reviewCaption(const QString &name) { return find<Label>(QStringLiteral("Form3"), name)->caption(); }
+// A label's caption in the review window; none, with the test failed, for a label not there.
+QString reviewCaption(const QString &name)
+{
+    auto *label = find<Label>(QStringLiteral("Form3"), name);
+    return label ? label->caption() : QString();
+}
 
 // Answers a chapter: letters[q - 1] for question q, '-' for none.
 [[nodiscard]] bool answerAll(const QString &form, const QString &letters)
@@ -267,11 +272,14 @@ private slots:
         for (int q = 1; q <= int(bank.questions.size()); ++q) {
             QCOMPARE(reviewCaption(ReviewWindow::keyLabel(q)), QString(bank.questions[q - 1].key));
             QCOMPARE(reviewCaption(ReviewWindow::answerLabel(q)), allRight ? QString(bank.questions[q - 1].key) : QString());
-            QCOMPARE(find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(q))->backColor(),
-                     allRight ? quiz::Right : quiz::NotDone);
+            auto *number = find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(q));
+            QVERIFY(number);
+            QCOMPARE(number->backColor(), allRight ? quiz::Right : quiz::NotDone);
         }
         const int after = int(bank.questions.size()) + 1;
-        QCOMPARE(find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(after))->backColor(), Colour(0x00FF00FF));
+        auto *afterLast = find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(after));
+        QVERIFY(afterLast);
+        QCOMPARE(afterLast->backColor(), Colour(0x00FF00FF));
         QString conclusion = QStringLiteral("   你应该加强");
         for (std::size_t k = 0; k < 4; ++k) {
             const bool has = k < bank.sections.size();
@@ -284,8 +292,11 @@ private slots:
         const QString expected = !allRight ? conclusion + QStringLiteral("的学习和训练")
                                  : bank.weakThreshold == 60 ? QStringLiteral("   你本章的学习已达到优秀水平，向你表示祝贺！")
                                                             : QStringLiteral("   你本部分的学习可以过关了，向你表示祝贺！希望你继续努力。");
-        QCOMPARE(find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text1"))->text(), expected);
+        auto *verdict = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text1"));
+        QVERIFY(verdict);
+        QCOMPARE(verdict->text(), expected);
         TextArea *note = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
+        QVERIFY(note);
         if (group == QLatin1String("basics")) {
             QCOMPARE(note->text(), QString(22, QChar(0x3000)) + QStringLiteral("说明：单击题号可查看该题的试题评析！"));
             QCOMPARE(note->align(), Align::Center);
@@ -297,7 +308,9 @@ private slots:
         // "返回" hides the review, turns every number pink and reopens a fresh quiz window.
         QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
         QVERIFY(review->isHidden());
-        QCOMPARE(find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(40))->backColor(), quiz::NotDone);
+        auto *fortieth = find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(40));
+        QVERIFY(fortieth);
+        QCOMPARE(fortieth->backColor(), quiz::NotDone);
         QVERIFY(window(f)->isVisible());
         QCOMPARE(window(f)->comboBox(QStringLiteral("Combo1"))->text(), QString());
         QVERIFY(click(f, QStringLiteral("Command2")));
@@ -419,6 +432,7 @@ private slots:
         QVERIFY(pick(QStringLiteral("Form4"), chapter));
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
         TextArea *box = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
+        QVERIFY(box);
         QVERIFY(click(QStringLiteral("Form3"), ReviewWindow::numberLabel(3)));
         QCOMPARE(box->text(), QStringLiteral("3.Vb6.0是（）应用程序的开发工具。\r\n(A) 8位\u3000\u3000\u3000\u3000(B) 16位\r\n"
                                              "(C) 32位 \u3000\u3000\u3000(D) 64位\r\n正确答案：C"));
@@ -454,6 +468,7 @@ private slots:
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
         QCOMPARE(reviewCaption(QStringLiteral("Label2")), QStringLiteral("数据与数据运算"));
         TextArea *box = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
+        QVERIFY(box);
         const QString before = box->text();
         for (int k = 1; k <= 25; ++k) {
             if (k == 16)
@@ -476,6 +491,7 @@ private slots:
         QVERIFY(pick(QStringLiteral("Form4"), quiz::banks(QStringLiteral("vb")).front().chapter));
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
         TextArea *box = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
+        QVERIFY(box);
         testing::rightPress(box->viewport());
         QVERIFY(Forms::find(QStringLiteral("Form3"))->menu(QStringLiteral("popmenu"))->isVisible());
         Forms::find(QStringLiteral("Form3"))->menu(QStringLiteral("popmenu"))->hide();

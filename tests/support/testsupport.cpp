@@ -18,7 +18,8 @@
 #include <QTimer>
 #include <QJsonArray>
 #include <QRegularExpression>
-#include <memory>
+#include <utility>
+#include <vector>
 
 namespace testing {
 
@@ -48,12 +49,53 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+namespace {
+// A wait of answerNextBox that has not ended; its timer runs until its box comes.
+struct BoxWait {
+    QPointer<QTimer> poll;
+    QString answer;
+    std::source_location armedAt;
+};
+
+std::vector<BoxWait> &boxWaits()
+{
+    static std::vector<BoxWait> waits;
+    return waits;
+}
+
+void endBoxWaits()
+{
+    for (const BoxWait &wait : std::exchange(boxWaits(), {})) {
+        if (!wait.poll)
+            continue;
+        if (wait.poll->isActive() && !QTest::currentTestFailed())
+            QTest::qFail(qPrintable(QStringLiteral("no message box came to be answered \"%1\"").arg(wait.answer)),
+                         wait.armedAt.file_name(), int(wait.armedAt.line()));
+        wait.poll->stop();
+        wait.poll->deleteLater();
+    }
+}
+} // namespace
+
 void resetProgram()
 {
+    endBoxWaits();
     vb::Forms::reset();
     settle();
     program::CurrentQuestion = 0;
     openedAddresses().clear();
+}
+
+void notFound(const QString &form, const QString &name, const char *kind, const std::source_location &at)
+{
+    const vb::Form *f = vb::Forms::find(form);
+    const QWidget *w = f ? f->control(name) : nullptr;
+    const QString why = !f   ? QStringLiteral("the window is not loaded")
+                        : !w ? QStringLiteral("the window has no such control")
+                             : QStringLiteral("it is a %1, not a %2")
+                                   .arg(QLatin1String(w->metaObject()->className()), QLatin1String(kind));
+    QTest::qFail(qPrintable(QStringLiteral("%1.%2 not found: %3").arg(form, name, why)), at.file_name(),
+                 int(at.line()));
 }
 
 bool click(const QString &form, const QString &name)
@@ -106,18 +148,22 @@ static QString shownCaption(const QString &text)
     return plain;
 }
 
-void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> whileOpen)
+void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> whileOpen, std::source_location armedAt)
 {
     auto *poll = new QTimer;
     poll->setInterval(5);
-    auto rounds = std::make_shared<int>(0);
+    boxWaits().push_back({poll, answer, armedAt});
+    const QByteArray function = QTest::currentTestFunction(), row = QTest::currentDataTag();
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            if (++*rounds > 400)   // two seconds without a box: give up
-                poll->deleteLater();
+        // Past the test function and row that armed it, the poll ends without touching anything.
+        if (function != QTest::currentTestFunction() || row != QTest::currentDataTag()) {
+            poll->stop();
+            poll->deleteLater();
             return;
         }
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
         poll->stop();
         poll->deleteLater();
         QPointer<QMessageBox> guard(box);
@@ -140,15 +186,25 @@ void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> w
             box->grab().save(QString::fromLocal8Bit(qgetenv("VBTRAINER_GRAB")));
         if (whileOpen)
             whileOpen();
-        if (!guard || !guard->isVisible() || answer.isEmpty())
+        if (!guard || !guard->isVisible())
             return;
+        if (answer.isEmpty()) {
+            // Left to whileOpen to close; where the test failed in it, closed here, so that the test ends.
+            if (QTest::currentTestFailed())
+                guard->reject();
+            return;
+        }
+        QStringList captions;
         for (QAbstractButton *b : guard->buttons()) {
             if (shownCaption(b->text()) == answer) {
                 QTest::mouseClick(b, Qt::LeftButton);
                 return;
             }
+            captions << shownCaption(b->text());
         }
-        qWarning("no button %s on the box; closing it", qPrintable(answer));
+        QTest::qFail(qPrintable(QStringLiteral("no button \"%1\" on the box, only \"%2\"")
+                                    .arg(answer, captions.join(QStringLiteral("\", \"")))),
+                     armedAt.file_name(), int(armedAt.line()));
         guard->reject();
     });
     poll->start();

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QUrl>
 #include <functional>
+#include <source_location>
 
 namespace testing {
 
@@ -32,19 +33,27 @@ template <class Steps> [[nodiscard]] bool passed(Steps steps)
 void prepareProgramWithRealBoxes();
 // The same, and every message box is answered "OK" (or its first button) without a modal loop.
 void prepareProgram();
-// Unloads every window and deletes them, and sets the question number back to 0.
+// Unloads every window and deletes them, and sets the question number back to 0. Ends the waits
+// for message boxes (answerNextBox): one whose box never came fails the running test.
 void resetProgram();
 // Addresses handed to the desktop since the last reset.
 QList<QUrl> &openedAddresses();
 
-// A window's control by its designer name; null when the window is not loaded or has no such
-// control.
-template <class T = QWidget> T *find(const QString &form, const QString &name)
+// Fails the running test, at `at`, for a window's control that find() did not find.
+void notFound(const QString &form, const QString &name, const char *kind, const std::source_location &at);
+// A window's control by its designer name. A window that is not loaded, or has no such control of
+// that kind, fails the running test, naming both, and the answer is null: the failure alone does
+// not end the test, so a test checks the answer before it uses it:
+//     auto *ticket = find<TextBox>(windows::Login, QStringLiteral("Text1"));
+//     QVERIFY(ticket);
+template <class T = QWidget>
+T *find(const QString &form, const QString &name, std::source_location at = std::source_location::current())
 {
     vb::Form *f = vb::Forms::find(form);
-    if (!f)
-        return nullptr;
-    return qobject_cast<T *>(f->control(name));
+    T *control = f ? qobject_cast<T *>(f->control(name)) : nullptr;
+    if (!control)
+        notFound(form, name, T::staticMetaObject.className(), at);
+    return control;
 }
 // Clicks a control with the mouse at its centre; fails when something else lies there.
 [[nodiscard]] bool click(const QString &form, const QString &name);
@@ -70,8 +79,13 @@ struct SeenBox {
 };
 // Arms a timer that waits for the next real message box, records it, lets whileOpen act while
 // the box is open (a second handler, a screen reader's press), then clicks the button captioned
-// `answer` with the mouse if the box is still open. Pass an empty answer to leave the box alone.
-void answerNextBox(const QString &answer, SeenBox *seen = nullptr, std::function<void()> whileOpen = {});
+// `answer` with the mouse if the box is still open. Pass an empty answer to leave the box alone
+// (to whileOpen; a box it leaves open after a failed check is closed as cancelled).
+// The wait belongs to the test function (and data row) that armed it: it never touches a box of
+// another. resetProgram ends it, and a box that had not come by then fails the test; so does a box
+// without a button captioned `answer`, which is then closed as cancelled.
+void answerNextBox(const QString &answer, SeenBox *seen = nullptr, std::function<void()> whileOpen = {},
+                   std::source_location armedAt = std::source_location::current());
 // Presses a control as a screen reader does: through its accessible press action.
 [[nodiscard]] bool accessiblePress(QWidget *w);
 
