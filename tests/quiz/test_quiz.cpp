@@ -361,9 +361,9 @@ private slots:
             const QString column = QStringLiteral("column %1").arg(q);
             QVERIFY2(reviewCaption(ReviewWindow::keyLabel(q)).isEmpty(), qPrintable(column));
             QVERIFY2(reviewCaption(ReviewWindow::answerLabel(q)).isEmpty(), qPrintable(column));
-            QVERIFY2(find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(q))->backColor() ==
-                         Colour(0x00FF80FF),
-                     qPrintable(column));
+            auto *number = find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(q));
+            QVERIFY(number);
+            QVERIFY2(number->backColor() == Colour(0x00FF80FF), qPrintable(column));
         }
     }
 
