@@ -44,6 +44,9 @@ public:
     Timer *timer(const QString &name) const { return as<Timer>(name); }
     QMenu *menu(const QString &name) const { return as<QMenu>(name); }
     QAction *menuItem(const QString &name) const { return as<QAction>(name); }
+    // Any control by designer name, of whatever kind (a timer, a menu, a menu item too); nullptr
+    // for a name the window does not have. For callers that handle a miss themselves.
+    QObject *object(const QString &name) const { return m_controls.value(name); }
 
     // Adds a control built from a design entry into a container of this window (used by windows
     // whose controls are laid out from content, such as an answer card).

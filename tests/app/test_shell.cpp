@@ -51,7 +51,8 @@ private slots:
     void startShowsOnlyTheMainMenuInItsDesign()
     {
         QCOMPARE(Forms::loaded(), QStringList{menuForm});
-        Form *menu = Forms::find(menuForm);
+        Form *menu = testing::window(menuForm);
+        QVERIFY(menu);
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->windowTitle(), QStringLiteral("Soralin信息技术教育软件系列"));
         QCOMPARE(menu->geometry(), QRect(236, 155, 482, 438));
@@ -78,9 +79,12 @@ private slots:
 
     void enterRightAfterStartEndsTheProgram()
     {
-        Form *menu = Forms::find(menuForm);
+        Form *menu = testing::window(menuForm);
+        QVERIFY(menu);
         QVERIFY(QTest::qWaitForWindowActive(menu));
-        QCOMPARE(QApplication::focusWidget(), find(menuForm, QStringLiteral("Command3")));
+        QWidget *quit = find(menuForm, QStringLiteral("Command3"));
+        QVERIFY(quit);
+        QCOMPARE(QApplication::focusWidget(), quit);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(Forms::programEnded());
         QVERIFY(Forms::loaded().isEmpty());
@@ -88,7 +92,9 @@ private slots:
 
     void closeBoxOfTheMenuEndsTheProgram()
     {
-        Forms::find(menuForm)->close();
+        Form *menu = testing::window(menuForm);
+        QVERIFY(menu);
+        menu->close();
         QVERIFY(Forms::programEnded());
         QVERIFY(Forms::loaded().isEmpty());
     }
@@ -120,7 +126,9 @@ private slots:
         QVERIFY(click(menuForm, button));
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{opens});
-        QVERIFY(Forms::find(opens)->isVisible());
+        Form *opened = testing::window(opens);
+        QVERIFY(opened);
+        QVERIFY(opened->isVisible());
         QVERIFY(!menu);
     }
 
@@ -129,7 +137,8 @@ private slots:
         QPointer<Form> oldMenu = Forms::find(menuForm);
         QVERIFY(click(menuForm, QStringLiteral("Command4")));
         QCOMPARE(Forms::loaded(), QStringList{chooser});
-        Form *form = Forms::find(chooser);
+        Form *form = testing::window(chooser);
+        QVERIFY(form);
         QVERIFY(form->isVisible());
         QCOMPARE(form->windowTitle(), QStringLiteral("全国计算机等级考试全真模拟"));
         auto *about = find<Label>(chooser, QStringLiteral("Label2"));
@@ -154,7 +163,9 @@ private slots:
         QVERIFY(computerBased);
         QVERIFY(!computerBased->isChecked());
         QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(QApplication::focusWidget(), find(chooser, QStringLiteral("Command1")));
+        QWidget *back = find(chooser, QStringLiteral("Command1"));
+        QVERIFY(back);
+        QCOMPARE(QApplication::focusWidget(), back);
 
         // Each set chosen in the list opens its own paper, whose "返回" comes back to the chooser.
         const QStringList papersBySet{QStringLiteral("Form11"), QStringLiteral("Form20"), QStringLiteral("Form21"),
@@ -167,7 +178,9 @@ private slots:
             QVERIFY(testing::chooseInList(combo, combo->itemText(k - 1)));
             QVERIFY(click(chooser, QStringLiteral("Command2")));
             QCOMPARE(Forms::loaded(), (QStringList{chooser, paper}));
-            QVERIFY(Forms::find(paper)->isVisible());
+            Form *paperWindow = testing::window(paper);
+            QVERIFY(paperWindow);
+            QVERIFY(paperWindow->isVisible());
             QVERIFY(form->isHidden());
             QVERIFY(click(paper, QStringLiteral("Command3")));
             testing::settle();
@@ -179,7 +192,8 @@ private slots:
         QVERIFY(click(chooser, QStringLiteral("Command1")));
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{menuForm});
-        Form *newMenu = Forms::find(menuForm);
+        Form *newMenu = testing::window(menuForm);
+        QVERIFY(newMenu);
         QVERIFY(newMenu->isVisible());
         QVERIFY(!oldMenu);   // the menu was unloaded, and a new one loaded
         auto *quit = find<Button>(menuForm, QStringLiteral("Command3"));
@@ -190,9 +204,13 @@ private slots:
     void chooserCloseBoxActsAsReturn()
     {
         QVERIFY(click(menuForm, QStringLiteral("Command4")));
-        Forms::find(chooser)->close();
+        Form *form = testing::window(chooser);
+        QVERIFY(form);
+        form->close();
         QCOMPARE(Forms::loaded(), QStringList{menuForm});
-        QVERIFY(Forms::find(menuForm)->isVisible());
+        Form *menu = testing::window(menuForm);
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
     }
 
     void chooserOpensTheChosenWindowByExactName_data()
@@ -236,7 +254,9 @@ private slots:
             return;
         }
         QCOMPARE(Forms::loaded(), (QStringList{chooser, opens}));
-        QVERIFY(Forms::find(opens)->isVisible());
+        Form *opened = testing::window(opens);
+        QVERIFY(opened);
+        QVERIFY(opened->isVisible());
         QVERIFY(form->isHidden());
 
         // Coming back finds the choices as they were.
@@ -296,7 +316,7 @@ private slots:
         QVERIFY(closeButton);
         QCOMPARE(closeButton->text(), button);
         QVERIFY(QTest::qWaitForWindowActive(hint));
-        QCOMPARE(QApplication::focusWidget(), find(form, QStringLiteral("Command1")));
+        QCOMPARE(QApplication::focusWidget(), closeButton);
 
         // A caller's text and alignment last only until the window is closed.
         hint->setMessage(QStringLiteral("已经是第一题！"));
@@ -315,7 +335,9 @@ private slots:
         hint->showWindow();
         hint->close();
         QVERIFY(!Forms::isLoaded(form));
-        QVERIFY(Forms::find(menuForm)->isVisible());
+        Form *menu = testing::window(menuForm);
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
     }
 
     void referenceProgramWindowIsReadOnly()
@@ -326,12 +348,15 @@ private slots:
         }();
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Text1"));
-        QCOMPARE(Forms::find(QStringLiteral("Form51"))->windowTitle(), QString());
+        Form *window = testing::window(QStringLiteral("Form51"));
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QString());
         auto *title = find<Label>(QStringLiteral("Form51"), QStringLiteral("Label1"));
         QVERIFY(title);
         QCOMPARE(title->caption(), QStringLiteral("参考程序"));
         box->setText(QStringLiteral("Private Sub Command1_Click()\r\nEnd Sub"));
-        QMenu *menu = Forms::find(QStringLiteral("Form51"))->menu(QStringLiteral("popmenu"));
+        auto *menu = find<QMenu>(window, QStringLiteral("popmenu"));
+        QVERIFY(menu);
         QCOMPARE(menu->title(), QStringLiteral("快捷菜单"));
         testing::rightPress(box->viewport());
         QVERIFY(menu->isVisible());
@@ -342,7 +367,7 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("Private Sub Command1_Click()\r\nEnd Sub"));
         QVERIFY(box->isReadOnly() && box->isEnabled());
 
-        Forms::find(QStringLiteral("Form51"))->close();
+        window->close();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form51")));
         Forms::show(QStringLiteral("Form51"));
         box = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
@@ -353,7 +378,9 @@ private slots:
     void commentaryWindowStartsEmpty()
     {
         Forms::show(QStringLiteral("Form9"));
-        QCOMPARE(Forms::find(QStringLiteral("Form9"))->windowTitle(), QStringLiteral("习题评析"));
+        Form *window = testing::window(QStringLiteral("Form9"));
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("习题评析"));
         auto *commentary = find<Label>(QStringLiteral("Form9"), QStringLiteral("Label2"));
         QVERIFY(commentary);
         QCOMPARE(commentary->caption(), QString());

@@ -33,8 +33,17 @@ const QString startHint = QStringLiteral("请单击“下一题”按钮");
 const QString endHint = QStringLiteral("考题到此全部完毕！请单击“交卷”按钮查看自己的考试结果。");
 
 PaperWindow *paper() { return Forms::get<PaperWindow>(paperForm); }
-QString heading() { return paper()->label(QStringLiteral("Label3"))->caption(); }
-TextArea *questionBox() { return paper()->textArea(QStringLiteral("Text18")); }
+// The paper's heading; none, with the test failed, where its label is not found.
+QString heading(std::source_location at = std::source_location::current())
+{
+    auto *label = find<Label>(paper(), QStringLiteral("Label3"), at);
+    return label ? label->caption() : QString();
+}
+// The paper's question box; null, with the test failed, where it is not found.
+TextArea *questionBox(std::source_location at = std::source_location::current())
+{
+    return find<TextArea>(paper(), QStringLiteral("Text18"), at);
+}
 Colour numberColour(int n) { return paper()->numberLabel(n)->backColor(); }
 
 void clickNumber(int n) { QTest::mouseClick(paper()->numberLabel(n), Qt::LeftButton); }
@@ -55,10 +64,15 @@ void typeBlank(int b, const QString &text)
 [[nodiscard]] bool previous() { return click(paperForm, QStringLiteral("Command1(0)")); }
 [[nodiscard]] bool next() { return click(paperForm, QStringLiteral("Command1(1)")); }
 
-QString hintText()
+// The text of the hint window on show; none where it is not on show, and none, with the test
+// failed, where its label is not found.
+QString hintText(std::source_location at = std::source_location::current())
 {
     Form *hint = Forms::find(QStringLiteral("Form19"));
-    return hint && hint->isVisible() ? hint->label(QStringLiteral("Label1"))->caption() : QString();
+    if (!hint || !hint->isVisible())
+        return QString();
+    auto *label = find<Label>(hint, QStringLiteral("Label1"), at);
+    return label ? label->caption() : QString();
 }
 [[nodiscard]] bool closeHint()
 {
@@ -132,43 +146,64 @@ private slots:
     {
         PaperWindow *w = paper();
         QVERIFY(w->isVisible());
-        QVERIFY(Forms::find(QStringLiteral("Form10"))->isHidden());
+        Form *chooser = testing::window(QStringLiteral("Form10"));
+        QVERIFY(chooser);
+        QVERIFY(chooser->isHidden());
         QCOMPARE(w->windowTitle(), QStringLiteral("笔试模拟"));
         QCOMPARE(w->geometry(), vb::rect(1560, 945, 10860, 9225));
-        QCOMPARE(w->label(QStringLiteral("Label133"))->caption(), QStringLiteral("第一套"));
+        auto *setName = find<Label>(w, QStringLiteral("Label133"));
+        QVERIFY(setName);
+        QCOMPARE(setName->caption(), QStringLiteral("第一套"));
         QCOMPARE(heading(), designHeading);
-        QCOMPARE(questionBox()->text(),
-                 QStringLiteral("请单击答题卡上的题号（或单击“上一题”、“下一题”按钮）开始做题！\r\n"));
-        QCOMPARE(questionBox()->align(), Align::Center);
-        QCOMPARE(questionBox()->font().pointSizeF(), 12.0);
-        QCOMPARE(w->label(QStringLiteral("Label129"))->caption(), QStringLiteral("89"));
-        QCOMPARE(w->label(QStringLiteral("Label131"))->caption(), QStringLiteral("60"));
+        TextArea *box = questionBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("请单击答题卡上的题号（或单击“上一题”、“下一题”按钮）开始做题！\r\n"));
+        QCOMPARE(box->align(), Align::Center);
+        QCOMPARE(box->font().pointSizeF(), 12.0);
+        auto *minutes = find<Label>(w, QStringLiteral("Label129"));
+        QVERIFY(minutes);
+        QCOMPARE(minutes->caption(), QStringLiteral("89"));
+        auto *seconds = find<Label>(w, QStringLiteral("Label131"));
+        QVERIFY(seconds);
+        QCOMPARE(seconds->caption(), QStringLiteral("60"));
         QCOMPARE(greenNumbers(), 0);
         for (int q = 1; q <= 35; ++q)
             for (int i = 1; i <= 4; ++i)
                 QCOMPARE(w->optionLabel(q, i)->backColor(), exam::OptionNotChosen);
-        QCOMPARE(w->label(QStringLiteral("Label38(3)"))->caption(), QStringLiteral("[C]"));
-        QCOMPARE(w->label(QStringLiteral("Label107(4)"))->caption(), QStringLiteral("[D]"));
+        auto *letterC = find<Label>(w, QStringLiteral("Label38(3)"));
+        QVERIFY(letterC);
+        QCOMPARE(letterC->caption(), QStringLiteral("[C]"));
+        auto *letterD = find<Label>(w, QStringLiteral("Label107(4)"));
+        QVERIFY(letterD);
+        QCOMPARE(letterD->caption(), QStringLiteral("[D]"));
         QCOMPARE(w->numberLabel(36)->objectName(), QStringLiteral("Label67"));
         QCOMPARE(w->numberLabel(48)->caption(), QStringLiteral("[13]"));
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(QApplication::focusWidget(), find(paperForm, QStringLiteral("Command1(0)")));
-        QVERIFY(w->timer(QStringLiteral("Timer1"))->isEnabled());
-        QCOMPARE(w->timer(QStringLiteral("Timer1"))->interval(), 63000);
-        QCOMPARE(w->timer(QStringLiteral("Timer2"))->interval(), 1000);
+        QWidget *previousButton = find(paperForm, QStringLiteral("Command1(0)"));
+        QVERIFY(previousButton);
+        QCOMPARE(QApplication::focusWidget(), previousButton);
+        auto *minuteTimer = find<Timer>(w, QStringLiteral("Timer1"));
+        QVERIFY(minuteTimer);
+        QVERIFY(minuteTimer->isEnabled());
+        QCOMPARE(minuteTimer->interval(), 63000);
+        auto *secondTimer = find<Timer>(w, QStringLiteral("Timer2"));
+        QVERIFY(secondTimer);
+        QCOMPARE(secondTimer->interval(), 1000);
     }
 
     void everyNumberShowsItsQuestionAndMarksOnlyItself()
     {
         const papers::PaperSet &set = papers::paperSet(1);
+        TextArea *box = questionBox();
+        QVERIFY(box);
         for (int n = 1; n <= 48; ++n) {
             clickNumber(n);
             QCOMPARE(CurrentQuestion, std::int16_t(n));
             QCOMPARE(greenNumbers(), 1);
             QCOMPARE(numberColour(n), exam::CardCurrent);
-            QCOMPARE(questionBox()->align(), Align::Left);
-            QCOMPARE(questionBox()->font().pointSizeF(), 10.0);
-            const QString text = questionBox()->text();
+            QCOMPARE(box->align(), Align::Left);
+            QCOMPARE(box->font().pointSizeF(), 10.0);
+            const QString text = box->text();
             QCOMPARE(text, set.questionText(n, false));
             QVERIFY(!text.endsWith(QLatin1Char('\n')) && !text.startsWith(QLatin1Char('\r')));
             QVERIFY(!text.contains(QLatin1String("\r\n\r\n")));
@@ -197,21 +232,27 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, lines);
         clickNumber(n);
-        QCOMPARE(questionBox()->text().split(QStringLiteral("\r\n")).size(), lines);
+        TextArea *box = questionBox();
+        QVERIFY(box);
+        QCOMPARE(box->text().split(QStringLiteral("\r\n")).size(), lines);
     }
 
     void exactCharactersSurvive()
     {
+        TextArea *box = questionBox();
+        QVERIFY(box);
         clickNumber(12);
-        QVERIFY(questionBox()->text().endsWith(QStringLiteral("(C) Return  \u3000\u3000\u3000\u3000(D) Resume")));
+        QVERIFY(box->text().endsWith(QStringLiteral("(C) Return  \u3000\u3000\u3000\u3000(D) Resume")));
         clickNumber(3);
-        QCOMPARE(questionBox()->text(), QStringLiteral(
-            "3.在任意一棵二叉树中，度为0的结点总是比度为2的结点多（）个。\r\n(A) 1       (B)2 \r\n(C) 3    (D) 4 "));
+        QCOMPARE(
+            box->text(),
+            QStringLiteral(
+                "3.在任意一棵二叉树中，度为0的结点总是比度为2的结点多（）个。\r\n(A) 1       (B)2 \r\n(C) 3    (D) 4 "));
         clickNumber(41);
-        QVERIFY(questionBox()->text().endsWith(QStringLiteral("______-。")));
+        QVERIFY(box->text().endsWith(QStringLiteral("______-。")));
         clickNumber(40);
         QVERIFY(next());
-        QVERIFY(questionBox()->text().endsWith(QStringLiteral("____【6】______。")));
+        QVERIFY(box->text().endsWith(QStringLiteral("____【6】______。")));
     }
 
     void optionsAnswerOnlyTheQuestionOnShow()
@@ -247,6 +288,8 @@ private slots:
 
     void aNumberClickRefreshesTheWholeCardByOwnGroups()
     {
+        TextArea *box = questionBox();
+        QVERIFY(box);
         clickNumber(20);
         typeBlank(11, QStringLiteral(" "));   // fill-in (9) holds [9], [10], [11]
         typeBlank(13, QStringLiteral("x"));   // [13] is fill-in (11), number 46
@@ -265,19 +308,23 @@ private slots:
         // Nothing on show: "上一题" hints and leaves the card alone.
         QVERIFY(previous());
         QCOMPARE(hintText(), startHint);
-        QCOMPARE(Forms::find(QStringLiteral("Form19"))->label(QStringLiteral("Label1"))->align(), Align::Center);
+        auto *hint = find<Label>(QStringLiteral("Form19"), QStringLiteral("Label1"));
+        QVERIFY(hint);
+        QCOMPARE(hint->align(), Align::Center);
         QCOMPARE(CurrentQuestion, std::int16_t(0));
         QCOMPARE(heading(), choiceHeading);
-        QVERIFY(questionBox()->text().startsWith(QStringLiteral("请单击")));
-        QCOMPARE(questionBox()->align(), Align::Left);
-        QCOMPARE(questionBox()->font().pointSizeF(), 10.0);
+        TextArea *box = questionBox();
+        QVERIFY(box);
+        QVERIFY(box->text().startsWith(QStringLiteral("请单击")));
+        QCOMPARE(box->align(), Align::Left);
+        QCOMPARE(box->font().pointSizeF(), 10.0);
         QCOMPARE(greenNumbers(), 0);
         QVERIFY(closeHint());
 
         QVERIFY(next());
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         QCOMPARE(numberColour(1), exam::CardCurrent);
-        QCOMPARE(questionBox()->text(), papers::paperSet(1).questionText(1, true));
+        QCOMPARE(box->text(), papers::paperSet(1).questionText(1, true));
         QVERIFY(hintText().isEmpty());
 
         QVERIFY(previous());   // on (1): the hint, and (1) again
@@ -297,12 +344,12 @@ private slots:
         QCOMPARE(heading(), choiceHeading);
 
         clickNumber(48);
-        const QString shown = questionBox()->text();
+        const QString shown = box->text();
         QVERIFY(next());
         QCOMPARE(hintText(), endHint);
         QCOMPARE(CurrentQuestion, std::int16_t(48));
         QCOMPARE(heading(), fillInHeading);
-        QCOMPARE(questionBox()->text(), shown);
+        QCOMPARE(box->text(), shown);
         QCOMPARE(numberColour(48), exam::CardCurrent);
         // A second hint rewrites the open window.
         QVERIFY(previous());
@@ -348,41 +395,52 @@ private slots:
     void countdownTickByTick()
     {
         PaperWindow *w = paper();
-        Label *minutes = w->label(QStringLiteral("Label129"));
-        Label *seconds = w->label(QStringLiteral("Label131"));
-        w->timer(QStringLiteral("Timer2"))->tick();
+        auto *minutes = find<Label>(w, QStringLiteral("Label129"));
+        QVERIFY(minutes);
+        auto *seconds = find<Label>(w, QStringLiteral("Label131"));
+        QVERIFY(seconds);
+        auto *minuteTimer = find<Timer>(w, QStringLiteral("Timer1"));
+        QVERIFY(minuteTimer);
+        auto *secondTimer = find<Timer>(w, QStringLiteral("Timer2"));
+        QVERIFY(secondTimer);
+        secondTimer->tick();
         QCOMPARE(seconds->caption(), QStringLiteral("59"));
         for (int i = 2; i <= 51; ++i)
-            w->timer(QStringLiteral("Timer2"))->tick();
+            secondTimer->tick();
         QCOMPARE(seconds->caption(), QStringLiteral("9"));
         for (int i = 52; i <= 60; ++i)
-            w->timer(QStringLiteral("Timer2"))->tick();
+            secondTimer->tick();
         QCOMPARE(seconds->caption(), QStringLiteral("0"));
-        w->timer(QStringLiteral("Timer2"))->tick();
+        secondTimer->tick();
         QCOMPARE(seconds->caption(), QStringLiteral("59"));
 
         for (int i = 1; i <= 84; ++i)
-            w->timer(QStringLiteral("Timer1"))->tick();
+            minuteTimer->tick();
         QCOMPARE(minutes->caption(), QStringLiteral("5"));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form17")));
-        w->timer(QStringLiteral("Timer1"))->tick();
+        minuteTimer->tick();
         QCOMPARE(minutes->caption(), QStringLiteral("4"));
-        QVERIFY(Forms::find(QStringLiteral("Form17"))->isVisible());
-        QCOMPARE(Forms::find(QStringLiteral("Form17"))->label(QStringLiteral("Label1"))->caption(),
-                 QStringLiteral("  考试时间还有最后5分钟！"));
+        Form *warning = testing::window(QStringLiteral("Form17"));
+        QVERIFY(warning);
+        QVERIFY(warning->isVisible());
+        auto *warningText = find<Label>(warning, QStringLiteral("Label1"));
+        QVERIFY(warningText);
+        QCOMPARE(warningText->caption(), QStringLiteral("  考试时间还有最后5分钟！"));
         QVERIFY(click(QStringLiteral("Form17"), QStringLiteral("Command1")));
         for (int i = 86; i <= 88; ++i)
-            w->timer(QStringLiteral("Timer1"))->tick();
+            minuteTimer->tick();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form17")));
         QCOMPARE(minutes->caption(), QStringLiteral("1"));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form18")));
-        w->timer(QStringLiteral("Timer1"))->tick();
+        minuteTimer->tick();
         QCOMPARE(minutes->caption(), QStringLiteral("0"));
-        QVERIFY(Forms::find(QStringLiteral("Form18"))->isVisible());
-        QVERIFY(!w->timer(QStringLiteral("Timer1"))->isEnabled());
-        QVERIFY(!w->timer(QStringLiteral("Timer2"))->isEnabled());
-        w->timer(QStringLiteral("Timer1"))->tick();
-        w->timer(QStringLiteral("Timer2"))->tick();
+        Form *timeUp = testing::window(QStringLiteral("Form18"));
+        QVERIFY(timeUp);
+        QVERIFY(timeUp->isVisible());
+        QVERIFY(!minuteTimer->isEnabled());
+        QVERIFY(!secondTimer->isEnabled());
+        minuteTimer->tick();
+        secondTimer->tick();
         QCOMPARE(minutes->caption(), QStringLiteral("0"));
         QCOMPARE(seconds->caption(), QStringLiteral("59"));
 
@@ -432,8 +490,12 @@ private slots:
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(paperForm));
-        QVERIFY(Forms::find(results)->isVisible());
-        QVERIFY(Forms::find(QStringLiteral("Form10"))->isHidden());
+        Form *resultsWindow = testing::window(results);
+        QVERIFY(resultsWindow);
+        QVERIFY(resultsWindow->isVisible());
+        Form *chooser = testing::window(QStringLiteral("Form10"));
+        QVERIFY(chooser);
+        QVERIFY(chooser->isHidden());
         QCOMPARE(CurrentQuestion, before);
         QCOMPARE(counts(), expected.split(QLatin1Char(' ')));
         QList<Colour> want(50, exam::VerdictNotDone);
@@ -460,14 +522,17 @@ private slots:
     {
         clickNumber(9);
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
-        Form *form = Forms::find(results);
+        Form *form = testing::window(results);
+        QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("笔试考试结果"));
         QCOMPARE(CurrentQuestion, std::int16_t(9));
         QVERIFY(click(results, QStringLiteral("Command1")));
         testing::settle();
         QCOMPARE(CurrentQuestion, std::int16_t(0));
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
-        QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+        Form *chooser = testing::window(QStringLiteral("Form10"));
+        QVERIFY(chooser);
+        QVERIFY(chooser->isVisible());
         auto *sets = find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
         QVERIFY(sets);
         QCOMPARE(sets->count(), papers::setCount());
@@ -476,9 +541,13 @@ private slots:
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         clickNumber(3);
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
-        Forms::find(results)->close();
+        form = testing::window(results);
+        QVERIFY(form);
+        form->close();
         QCOMPARE(CurrentQuestion, std::int16_t(0));
-        QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+        chooser = testing::window(QStringLiteral("Form10"));
+        QVERIFY(chooser);
+        QVERIFY(chooser->isVisible());
         QVERIFY(!Forms::isLoaded(results));
     }
 
@@ -486,36 +555,47 @@ private slots:
     {
         choose(4, 2);
         typeBlank(5, QStringLiteral("二维表"));
-        paper()->timer(QStringLiteral("Timer2"))->tick();
+        auto *secondTimer = find<Timer>(paper(), QStringLiteral("Timer2"));
+        QVERIFY(secondTimer);
+        secondTimer->tick();
         QVERIFY(click(paperForm, QStringLiteral("Command3")));
         testing::settle();
         QCOMPARE(CurrentQuestion, std::int16_t(0));
         QVERIFY(!Forms::isLoaded(paperForm));
-        QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+        Form *chooser = testing::window(QStringLiteral("Form10"));
+        QVERIFY(chooser);
+        QVERIFY(chooser->isVisible());
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         QCOMPARE(paper()->optionLabel(4, 2)->backColor(), exam::OptionNotChosen);
         QCOMPARE(paper()->blankBox(5)->text(), QString());
-        QCOMPARE(paper()->label(QStringLiteral("Label131"))->caption(), QStringLiteral("60"));
+        auto *seconds = find<Label>(paper(), QStringLiteral("Label131"));
+        QVERIFY(seconds);
+        QCOMPARE(seconds->caption(), QStringLiteral("60"));
         QCOMPARE(heading(), designHeading);
 
         // The close box is the way back too.
         paper()->close();
         QVERIFY(!Forms::isLoaded(paperForm));
-        QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+        chooser = testing::window(QStringLiteral("Form10"));
+        QVERIFY(chooser);
+        QVERIFY(chooser->isVisible());
     }
 
     void questionBoxOffersOnlyTheReadOnlyMenu()
     {
         clickNumber(2);
-        const QString text = questionBox()->text();
-        testing::rightPress(questionBox()->viewport());
-        QMenu *menu = paper()->menu(QStringLiteral("popmenu"));
+        TextArea *box = questionBox();
+        QVERIFY(box);
+        const QString text = box->text();
+        testing::rightPress(box->viewport());
+        auto *menu = find<QMenu>(paper(), QStringLiteral("popmenu"));
+        QVERIFY(menu);
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));
         menu->hide();
-        QCOMPARE(questionBox()->text(), text);
-        QVERIFY(questionBox()->isReadOnly());
+        QCOMPARE(box->text(), text);
+        QVERIFY(box->isReadOnly());
     }
 };
 

@@ -37,7 +37,9 @@ TextArea *answerBox() { return find<TextArea>(results, QStringLiteral("Text18"))
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         QVERIFY(click(QStringLiteral("Form11"), QStringLiteral("Command2")));
         testing::settle();
-        QVERIFY(Forms::find(results) && Forms::find(results)->isVisible());
+        Form *resultsWindow = testing::window(results);
+        QVERIFY(resultsWindow);
+        QVERIFY(resultsWindow->isVisible());
     });
 }
 
@@ -164,7 +166,8 @@ private slots:
         QVERIFY(clickItem(1));
         const QString text = answerBox()->text();
         testing::rightPress(answerBox()->viewport());
-        QMenu *menu = Forms::find(results)->menu(QStringLiteral("popmenu"));
+        auto *menu = find<QMenu>(results, QStringLiteral("popmenu"));
+        QVERIFY(menu);
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));

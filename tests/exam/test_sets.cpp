@@ -140,16 +140,21 @@ private slots:
         const papers::PaperSet &p = papers::paperSet(set);
         PaperWindow *w = openSet(set);
         QVERIFY(w && w->isVisible());
-        QCOMPARE(w->label(QStringLiteral("Label133"))->caption(), papers::setName(set));
+        auto *setName = find<Label>(w, QStringLiteral("Label133"));
+        QVERIFY(setName);
+        QCOMPARE(setName->caption(), papers::setName(set));
+        auto *box = find<TextArea>(w, QStringLiteral("Text18"));
+        QVERIFY(box);
+        auto *heading = find<Label>(w, p.headingLabel);
+        QVERIFY(heading);
 
         // Every number shows its own question and is the only green one.
         for (int n = 1; n <= p.lastQuestion(); ++n) {
             QTest::mouseClick(w->numberLabel(n), Qt::LeftButton);
             QCOMPARE(CurrentQuestion, std::int16_t(n));
-            QCOMPARE(w->textArea(QStringLiteral("Text18"))->text(), p.questionText(n, false));
+            QCOMPARE(box->text(), p.questionText(n, false));
             const QString &own = n <= 35 ? p.choices.at(n - 1).clickHeading : p.fillIns.at(n - 36).clickHeading;
-            QCOMPARE(w->label(p.headingLabel)->caption(),
-                     !own.isEmpty() ? own : n <= 35 ? p.choiceHeading : p.fillInHeading);
+            QCOMPARE(heading->caption(), !own.isEmpty() ? own : n <= 35 ? p.choiceHeading : p.fillInHeading);
             int green = 0;
             for (int m = 1; m <= p.lastQuestion(); ++m)
                 green += w->numberLabel(m)->backColor() == exam::CardCurrent;
@@ -158,7 +163,9 @@ private slots:
         // Further labels that show a question do it like its number.
         for (const auto &[name, n] : p.moreNumberClicks) {
             QTest::mouseClick(w->numberLabel(1), Qt::LeftButton);
-            QTest::mouseClick(w->label(name), Qt::LeftButton);
+            auto *label = find<Label>(w, name);
+            QVERIFY(label);
+            QTest::mouseClick(label, Qt::LeftButton);
             QCOMPARE(CurrentQuestion, std::int16_t(n));
             QCOMPARE(w->numberLabel(n)->backColor(), exam::CardCurrent);
         }
@@ -167,8 +174,8 @@ private slots:
         for (int n = 2; n <= p.lastQuestion(); ++n) {
             QVERIFY(click(p.form, QStringLiteral("Command1(1)")));
             QCOMPARE(CurrentQuestion, std::int16_t(n));
-            QCOMPARE(w->textArea(QStringLiteral("Text18"))->text(), p.questionText(n, true));
-            QCOMPARE(w->label(p.headingLabel)->caption(), n <= 35 ? p.choiceHeading : p.fillInHeading);
+            QCOMPARE(box->text(), p.questionText(n, true));
+            QCOMPARE(heading->caption(), n <= 35 ? p.choiceHeading : p.fillInHeading);
         }
         // The card's own captions are never overwritten by the walk or the clicks.
         for (int n = 1; n <= p.lastQuestion(); ++n)
@@ -219,12 +226,14 @@ private slots:
         const papers::PaperSet &p = papers::paperSet(set);
         PaperWindow *w = openSet(set);
         QVERIFY(w);
+        auto *box = find<TextArea>(w, QStringLiteral("Text18"));
+        QVERIFY(box);
         QList<Colour> card(p.lastQuestion(), exam::CardUnanswered);
         // "上一题" pressed: the question number afterwards and the text on show.
         const auto previous = [&] {
             if (!click(p.form, QStringLiteral("Command1(0)")))
                 return std::pair{-1, QString()};
-            return std::pair{int(CurrentQuestion), w->textArea(QStringLiteral("Text18"))->text()};
+            return std::pair{int(CurrentQuestion), box->text()};
         };
         const auto shows = [&p](int n) { return std::pair{n, p.questionText(n, true)}; };
 

@@ -88,7 +88,8 @@ private slots:
     {
         QFETCH(QString, screen);
         Forms::show(windows::Login);
-        Form *login = Forms::find(windows::Login);
+        Form *login = testing::window(windows::Login);
+        QVERIFY(login);
         QVERIFY(placeOn(login, screen));
         const QString typed = QStringLiteral("1234567890").repeated(1000);
         auto *ticket = find<TextBox>(windows::Login, QStringLiteral("Text1"));
@@ -123,7 +124,8 @@ private slots:
     {
         QFETCH(QString, screen);
         Forms::show(windows::Chapters);
-        Form *chapters = Forms::find(windows::Chapters);
+        Form *chapters = testing::window(windows::Chapters);
+        QVERIFY(chapters);
         QVERIFY(placeOn(chapters, screen));
         // No overview on show: the way into the exercises asks for a chapter first.
         auto *overview = find<TextArea>(windows::Chapters, QStringLiteral("Text1"));
@@ -151,7 +153,8 @@ private slots:
     {
         QFETCH(QString, screen);
         QVERIFY(Forms::show(windows::ExamBar));
-        Form *bar = Forms::find(windows::ExamBar);
+        Form *bar = testing::window(windows::ExamBar);
+        QVERIFY(bar);
         const QRect area = screenNamed(screen)->availableGeometry();
         bar->move(area.left() + 250, area.top());
         testing::SeenBox seen;
@@ -191,7 +194,8 @@ private slots:
         QFETCH(bool, minimiseBox);
         QFETCH(bool, minimiseWindow);
         QVERIFY(Forms::show(window));
-        Form *owner = Forms::find(window);
+        Form *owner = testing::window(window);
+        QVERIFY(owner);
         QVERIFY(placeOn(owner, QStringLiteral("laptop")));
         if (window == windows::Login) {
             QWidget *ticket = find(windows::Login, QStringLiteral("Text1"));

@@ -95,8 +95,12 @@ void windowsBehindOthers()
                 QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Option2")));
             QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         }
-        QVERIFY(Forms::find(hidden) && Forms::find(hidden)->isHidden());
-        QVERIFY(Forms::find(onShow) && Forms::find(onShow)->isVisible());
+        Form *behind = testing::window(hidden);
+        QVERIFY(behind);
+        QVERIFY(behind->isHidden());
+        Form *front = testing::window(onShow);
+        QVERIFY(front);
+        QVERIFY(front->isVisible());
     });
 }
 // What a window's controls hold: texts, choices, the chosen list items.
@@ -217,7 +221,9 @@ private slots:
         QCOMPARE(Forms::get(QStringLiteral("TestForm1")), first);
         QVERIFY(Forms::show(QStringLiteral("TestForm1")));
         QCOMPARE(first->loads, 1);
-        QCOMPARE(first->button(QStringLiteral("Command1"))->text(), QStringLiteral("A&&B"));
+        auto *button = testing::find<Button>(first, QStringLiteral("Command1"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("A&&B"));
 
         QPointer<SelfUnloading> guard(first);
         QVERIFY(testing::click(QStringLiteral("TestForm1"), QStringLiteral("Command1")));
@@ -249,7 +255,9 @@ private slots:
         auto *w = Forms::get<Counted>(QStringLiteral("TestForm2"));
         QCOMPARE(Counted::made, 1);
         QCOMPARE(w->loads, 1);
-        QVERIFY(w->timer(QStringLiteral("Timer1"))->isEnabled());
+        auto *timer = testing::find<Timer>(w, QStringLiteral("Timer1"));
+        QVERIFY(timer);
+        QVERIFY(timer->isEnabled());
         // Nothing is built ahead for a loaded window.
         Forms::buildAhead(QStringLiteral("TestForm2"));
         QVERIFY(waitForWindowsBuiltAhead());
@@ -257,14 +265,18 @@ private slots:
 
         // Unloading still forgets what was typed: the next window built ahead is a new one.
         Forms::show(QStringLiteral("TestForm2"));
-        testing::typeText(w->textBox(QStringLiteral("Text1")), QStringLiteral("typed"));
+        auto *box = testing::find<TextBox>(w, QStringLiteral("Text1"));
+        QVERIFY(box);
+        testing::typeText(box, QStringLiteral("typed"));
         Forms::unload(QStringLiteral("TestForm2"));
         testing::settle();
         Forms::buildAhead(QStringLiteral("TestForm2"));
         QVERIFY(waitForWindowsBuiltAhead());
         auto *again = Forms::get<Counted>(QStringLiteral("TestForm2"));
         QCOMPARE(Counted::made, 2);
-        QCOMPARE(again->textBox(QStringLiteral("Text1"))->text(), QString());
+        box = testing::find<TextBox>(again, QStringLiteral("Text1"));
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString());
 
         // A reset, and a replaced definition, drop what was built ahead.
         testing::resetProgram();
@@ -356,7 +368,9 @@ private slots:
     void closeBoxUnloadsByDefault()
     {
         Forms::show(QStringLiteral("TestForm1"));
-        Forms::find(QStringLiteral("TestForm1"))->close();
+        Form *w = testing::window(QStringLiteral("TestForm1"));
+        QVERIFY(w);
+        w->close();
         QVERIFY(!Forms::isLoaded(QStringLiteral("TestForm1")));
     }
 
@@ -384,7 +398,8 @@ private slots:
         QFETCH(bool, inTaskbar);
         QFETCH(bool, placedByDesign);
         QVERIFY(Forms::show(form));
-        Form *w = Forms::find(form);
+        Form *w = testing::window(form);
+        QVERIFY(w);
         QVERIFY(w->windowHandle());
         const QString shown = w->windowHandle()->title();
         if (title.isEmpty()) {
@@ -414,13 +429,20 @@ private slots:
         window->close();
         testing::settle();
         QVERIFY(window && Forms::find(hidden) == window && window->isHidden());
-        QVERIFY(Forms::find(onShow)->isVisible());
+        Form *front = testing::window(onShow);
+        QVERIFY(front);
+        QVERIFY(front->isVisible());
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
         QCOMPARE(stateOf(window), before);
-        if (hidden == QLatin1String("Form10"))
-            QCOMPARE(window->comboBox(QStringLiteral("Combo1"))->text(), QStringLiteral("第五套"));
-        else if (hidden == QLatin1String("Form2"))
-            QCOMPARE(window->option(QStringLiteral("Optton(8)"))->isChecked(), true);
+        if (hidden == QLatin1String("Form10")) {
+            auto *sets = testing::find<ComboBox>(window, QStringLiteral("Combo1"));
+            QVERIFY(sets);
+            QCOMPARE(sets->text(), QStringLiteral("第五套"));
+        } else if (hidden == QLatin1String("Form2")) {
+            auto *chapter = testing::find<OptionButton>(window, QStringLiteral("Optton(8)"));
+            QVERIFY(chapter);
+            QCOMPARE(chapter->isChecked(), true);
+        }
     }
 
     // A screen reader acts on any control it holds, shown or not: it presses the hidden window's
@@ -433,7 +455,8 @@ private slots:
         QFETCH(QString, hidden);
         QFETCH(QString, onShow);
         QVERIFY(openBehind(way, hidden, onShow));
-        QPointer<Form> window = Forms::find(hidden);
+        QPointer<Form> window = testing::window(hidden);
+        QVERIFY(window);
         const QStringList before = stateOf(window);
         const QStringList onShowBefore = windowsOnShow();
 
@@ -474,16 +497,23 @@ private slots:
         QVERIFY2(openLists().isEmpty(), qPrintable(openLists().join(QLatin1String("; "))));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
         QCOMPARE(stateOf(window), before);
-        if (hidden == QLatin1String("Form10"))
-            QCOMPARE(window->comboBox(QStringLiteral("Combo1"))->text(), QStringLiteral("第五套"));
+        if (hidden == QLatin1String("Form10")) {
+            auto *sets = testing::find<ComboBox>(window, QStringLiteral("Combo1"));
+            QVERIFY(sets);
+            QCOMPARE(sets->text(), QStringLiteral("第五套"));
+        }
         // Back on show, the window takes the learner's input again.
         if (way == QLatin1String("paper")) {
             QVERIFY(testing::click(onShow, QStringLiteral("Command3")));
             QTRY_VERIFY(window->isVisible());
             // The keyboard is where the learner left it: on "确定".
-            QTRY_COMPARE(QApplication::focusWidget(), window->control(QStringLiteral("Command2")));
+            QWidget *ok = testing::find(window, QStringLiteral("Command2"));
+            QVERIFY(ok);
+            QTRY_COMPARE(QApplication::focusWidget(), ok);
             QVERIFY(testing::click(hidden, QStringLiteral("Command1")));
-            QVERIFY(Forms::find(QStringLiteral("Form59")) && Forms::find(QStringLiteral("Form59"))->isVisible());
+            Form *menu = testing::window(QStringLiteral("Form59"));
+            QVERIFY(menu);
+            QVERIFY(menu->isVisible());
         }
     }
 
@@ -529,7 +559,7 @@ private slots:
             if (step == QLatin1String("close"))
                 window->close();
             else
-                QVERIFY(testing::accessiblePress(window->control(step.section(QLatin1Char(' '), 1))));
+                QVERIFY(testing::accessiblePress(testing::find(window, step.section(QLatin1Char(' '), 1))));
         }
         QTest::qWait(300);
         testing::settle();
@@ -608,15 +638,23 @@ private slots:
                          qPrintable(name));
         }
         // The window with the keyboard, as the platform has it.
-        QTRY_VERIFY2(Forms::find(active)->windowHandle()->isActive(), qPrintable(active));
-        if (way == QLatin1String("tasks"))
-            QCOMPARE(Forms::find(bar)->label(QStringLiteral("Label1"))->caption(), QStringLiteral("隐藏窗口"));
+        Form *activeWindow = testing::window(active);
+        QVERIFY(activeWindow);
+        QTRY_VERIFY2(activeWindow->windowHandle()->isActive(), qPrintable(active));
+        if (way == QLatin1String("tasks")) {
+            auto *hide = testing::find<Label>(bar, QStringLiteral("Label1"));
+            QVERIFY(hide);
+            QCOMPARE(hide->caption(), QStringLiteral("隐藏窗口"));
+        }
         if (way == QLatin1String("bar")) {
             // Its clock goes on.
-            Timer *seconds = Forms::find(bar)->timer(QStringLiteral("Timer2"));
+            auto *seconds = testing::find<Timer>(bar, QStringLiteral("Timer2"));
+            QVERIFY(seconds);
             QVERIFY(seconds->isEnabled());
             seconds->tick();
-            QCOMPARE(Forms::find(bar)->label(QStringLiteral("Label3"))->caption(), QStringLiteral("59"));
+            auto *secondsLabel = testing::find<Label>(bar, QStringLiteral("Label3"));
+            QVERIFY(secondsLabel);
+            QCOMPARE(secondsLabel->caption(), QStringLiteral("59"));
         }
     }
 

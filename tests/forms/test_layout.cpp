@@ -382,7 +382,9 @@ private:
             QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command2")));
             QVERIFY(testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form4"), QStringLiteral("Combo1")),
                                           bank.chapter));
-            QVERIFY(Forms::find(quiz) && Forms::find(quiz)->isVisible());
+            Form *quizWindow = testing::window(quiz);
+            QVERIFY(quizWindow);
+            QVERIFY(quizWindow->isVisible());
             // The review's rows, by their headings in the design.
             const QString answers = QStringLiteral("你选择的答案");
             const QString keys = QStringLiteral("本题正确答案");
@@ -403,7 +405,9 @@ private:
                 columns << CardColumn{QString::number(k), std::nullopt, {{answers, QString()}, {keys, QString()}}};
             QVERIFY(testing::click(quiz, QStringLiteral("Command1")));
             testing::settle();
-            QVERIFY(Forms::find(QStringLiteral("Form3")) && Forms::find(QStringLiteral("Form3"))->isVisible());
+            Form *review = testing::window(QStringLiteral("Form3"));
+            QVERIFY(review);
+            QVERIFY(review->isVisible());
         });
     }
 
@@ -443,7 +447,9 @@ private:
             }
             QVERIFY(testing::click(p.form, QStringLiteral("Command2")));
             testing::settle();
-            QVERIFY(Forms::find(QStringLiteral("Form13")) && Forms::find(QStringLiteral("Form13"))->isVisible());
+            Form *results = testing::window(QStringLiteral("Form13"));
+            QVERIFY(results);
+            QVERIFY(results->isVisible());
         });
     }
 

@@ -105,14 +105,18 @@ private slots:
     {
         QVERIFY(openChooser(QStringLiteral("第一套")));
         QCOMPARE(Forms::loaded(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form12")}));
-        QVERIFY(Forms::find(QStringLiteral("Form10"))->isHidden());
+        Form *chooser = testing::window(QStringLiteral("Form10"));
+        QVERIFY(chooser);
+        QVERIFY(chooser->isHidden());
         auto *maker = find<Label>(QStringLiteral("Form12"), QStringLiteral("Label4"));
         QVERIFY(maker);
         QVERIFY(maker->caption().startsWith(QStringLiteral("研制单位：")));
         QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command1")));
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
-        QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+        chooser = testing::window(QStringLiteral("Form10"));
+        QVERIFY(chooser);
+        QVERIFY(chooser->isVisible());
     }
 
     void loginChecksTheTicketExactly_data()
@@ -146,7 +150,9 @@ private slots:
         QCOMPARE(boxes.first().text, prompt);
         QCOMPARE(boxes.first().icon, MsgIcon::Warning);
         QCOMPARE(boxes.first().secondIsDefault, prompt.endsWith(QStringLiteral("退出登录系统吗？")));
-        QVERIFY(Forms::find(next) && Forms::find(next)->isVisible());
+        Form *nextWindow = testing::window(next);
+        QVERIFY(nextWindow);
+        QVERIFY(nextWindow->isVisible());
         if (next == QLatin1String("Form14")) {
             auto *ticket = find<TextBox>(next, QStringLiteral("Text1"));
             QVERIFY(ticket);
@@ -160,13 +166,23 @@ private slots:
     {
         QVERIFY(startExam(QStringLiteral("第一套")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form15")));
-        QVERIFY(Forms::find(QStringLiteral("Form49"))->isVisible());
-        QVERIFY(Forms::find(QStringLiteral("Form49"))->windowFlags() & Qt::WindowStaysOnTopHint);
+        Form *bar = testing::window(QStringLiteral("Form49"));
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(task()->isVisible());
-        QCOMPARE(task()->button(QStringLiteral("Command1"))->backColor(), Colour(0x80000014));
-        QCOMPARE(task()->button(QStringLiteral("Command2"))->backColor(), Colour(0x80000013));
-        QCOMPARE(task()->label(QStringLiteral("Label1"))->caption(), QStringLiteral("C:\\WEXAM\\53085836"));
-        const QStringList page = lines(task()->textArea(QStringLiteral("Text1"))->text());
+        auto *pageOne = find<Button>(task(), QStringLiteral("Command1"));
+        QVERIFY(pageOne);
+        QCOMPARE(pageOne->backColor(), Colour(0x80000014));
+        auto *pageTwo = find<Button>(task(), QStringLiteral("Command2"));
+        QVERIFY(pageTwo);
+        QCOMPARE(pageTwo->backColor(), Colour(0x80000013));
+        auto *folder = find<Label>(task(), QStringLiteral("Label1"));
+        QVERIFY(folder);
+        QCOMPARE(folder->caption(), QStringLiteral("C:\\WEXAM\\53085836"));
+        auto *pageBox = find<TextArea>(task(), QStringLiteral("Text1"));
+        QVERIFY(pageBox);
+        const QStringList page = lines(pageBox->text());
         QCOMPARE(page.size(), 10);
         QCOMPARE(page.at(0), QStringLiteral("一、基本操作题（2小题，每小题15分，共30分）"));
         QCOMPARE(page.at(1), QStringLiteral("注意下面出现的“考生文件夹”均为C：\\WEXAM\\53085836（自己可在C盘上建立）"));
@@ -174,18 +190,22 @@ private slots:
         QCOMPARE(page.at(5), QStringLiteral("*注意:"));
         QVERIFY(page.at(4).contains(QStringLiteral("TabIndex")));   // the notice's copy
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command1")));
-        QVERIFY(lines(task()->textArea(QStringLiteral("Text1"))->text()).at(4).contains(QStringLiteral("TabTndex")));
+        QVERIFY(lines(pageBox->text()).at(4).contains(QStringLiteral("TabTndex")));
     }
 
     void pagesAndHintsFollowTheSetAndThePage()
     {
         QVERIFY(startExam(QStringLiteral("第三套")));
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command2")));
-        QStringList page = lines(task()->textArea(QStringLiteral("Text1"))->text());
+        auto *pageBox = find<TextArea>(task(), QStringLiteral("Text1"));
+        QVERIFY(pageBox);
+        QStringList page = lines(pageBox->text());
         QCOMPARE(page.size(), 8);
         QCOMPARE(page.at(1), QStringLiteral("请根据以下各小题的要求设计Visaul Basic应用程序（包括界面和代码）。"));
         QVERIFY(!page.at(2).isEmpty());
-        QCOMPARE(task()->button(QStringLiteral("Command2"))->backColor(), Colour(0x80000014));
+        auto *pageTwo = find<Button>(task(), QStringLiteral("Command2"));
+        QVERIFY(pageTwo);
+        QCOMPARE(pageTwo->backColor(), Colour(0x80000014));
 
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
         TextArea *hint = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
@@ -201,7 +221,7 @@ private slots:
         // A page change closes the hint.
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command3")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form51")));
-        page = lines(task()->textArea(QStringLiteral("Text1"))->text());
+        page = lines(pageBox->text());
         QCOMPARE(page.size(), 8);
         QCOMPARE(page.at(0), QStringLiteral("三、综合应用题（1小题，共计30分）"));
         QCOMPARE(page.at(5), QString());
@@ -212,7 +232,7 @@ private slots:
         QVERIFY(sets);
         sets->setText(QStringLiteral("第一套 "));
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command1")));
-        page = lines(task()->textArea(QStringLiteral("Text1"))->text());
+        page = lines(pageBox->text());
         QCOMPARE(page.size(), 10);
         QCOMPARE(page.mid(3), QStringList(7));
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
@@ -281,7 +301,9 @@ private slots:
             QVERIFY2(!shown.at(i).trimmed().isEmpty(), qPrintable(QStringLiteral("line %1").arg(i + 1)));
         if (secondAt)
             QCOMPARE(shown.at(secondAt - 1), second);
-        const QStringList text = lines(task()->textArea(QStringLiteral("Text1"))->text());
+        auto *pageBox = find<TextArea>(task(), QStringLiteral("Text1"));
+        QVERIFY(pageBox);
+        const QStringList text = lines(pageBox->text());
         for (int i = 2; i < text.size(); ++i)
             if (page != 1 || i != 3)
                 QVERIFY2(page == 3 ? (i < 5 || text.at(i).isEmpty()) : !text.at(i).isEmpty(), qPrintable(QStringLiteral("page line %1").arg(i + 1)));
@@ -296,14 +318,21 @@ private slots:
         // The environment's fixed path is a Windows one: here nothing starts, and the exam goes on.
         QCOMPARE(practical::developmentEnvironment, QStringLiteral("c:\\program files\\microsoft Visual studio\\vb98\\vb6.exe"));
         QCOMPARE(started, QStringList());
-        QVERIFY(task()->isVisible() && Forms::find(QStringLiteral("Form49"))->isVisible());
+        Form *bar = testing::window(QStringLiteral("Form49"));
+        QVERIFY(bar);
+        QVERIFY(task()->isVisible() && bar->isVisible());
         setProgramStarter(nullptr);
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("KSGY")));
-        QCOMPARE(Forms::find(QStringLiteral("Form46"))->label(QStringLiteral("Label1"))->caption(),
-                 QStringLiteral("本界面为二级VB上机考试模拟界面，目的使你熟悉上机考试环境！"));
-        testing::rightPress(task()->textArea(QStringLiteral("Text1"))->viewport());
-        QVERIFY(task()->menu(QStringLiteral("popmenu"))->isVisible());
-        task()->menu(QStringLiteral("popmenu"))->hide();
+        auto *about = find<Label>(QStringLiteral("Form46"), QStringLiteral("Label1"));
+        QVERIFY(about);
+        QCOMPARE(about->caption(), QStringLiteral("本界面为二级VB上机考试模拟界面，目的使你熟悉上机考试环境！"));
+        auto *pageBox = find<TextArea>(task(), QStringLiteral("Text1"));
+        QVERIFY(pageBox);
+        testing::rightPress(pageBox->viewport());
+        auto *popup = find<QMenu>(task(), QStringLiteral("popmenu"));
+        QVERIFY(popup);
+        QVERIFY(popup->isVisible());
+        popup->hide();
     }
 
     void onlyAnExecutableByItsFullPathStarts()
@@ -330,18 +359,31 @@ private slots:
     void examBarCountsDownAndEndsTheExam()
     {
         QVERIFY(startExam(QStringLiteral("第一套")));
-        Form *bar = Forms::find(QStringLiteral("Form49"));
-        bar->timer(QStringLiteral("Timer2"))->tick();
-        QCOMPARE(bar->label(QStringLiteral("Label3"))->caption(), QStringLiteral("59"));
+        Form *bar = testing::window(QStringLiteral("Form49"));
+        QVERIFY(bar);
+        auto *minuteTimer = find<Timer>(bar, QStringLiteral("Timer1"));
+        QVERIFY(minuteTimer);
+        auto *secondTimer = find<Timer>(bar, QStringLiteral("Timer2"));
+        QVERIFY(secondTimer);
+        secondTimer->tick();
+        auto *seconds = find<Label>(bar, QStringLiteral("Label3"));
+        QVERIFY(seconds);
+        QCOMPARE(seconds->caption(), QStringLiteral("59"));
         for (int i = 1; i <= 85; ++i)
-            bar->timer(QStringLiteral("Timer1"))->tick();
-        QCOMPARE(bar->label(QStringLiteral("Label5"))->caption(), QStringLiteral("4"));
-        QVERIFY(Forms::find(QStringLiteral("Form17"))->isVisible());
+            minuteTimer->tick();
+        auto *minutes = find<Label>(bar, QStringLiteral("Label5"));
+        QVERIFY(minutes);
+        QCOMPARE(minutes->caption(), QStringLiteral("4"));
+        Form *warning = testing::window(QStringLiteral("Form17"));
+        QVERIFY(warning);
+        QVERIFY(warning->isVisible());
 
         // The toggle hides and shows the task window.
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label1")));
         QVERIFY(task()->isHidden());
-        QCOMPARE(bar->label(QStringLiteral("Label1"))->caption(), QStringLiteral("显示窗口"));
+        auto *toggle = find<Label>(bar, QStringLiteral("Label1"));
+        QVERIFY(toggle);
+        QCOMPARE(toggle->caption(), QStringLiteral("显示窗口"));
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label1")));
         QVERIFY(task()->isVisible());
 
@@ -350,30 +392,36 @@ private slots:
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         QCOMPARE(boxes.first().title, QStringLiteral("全国计算机等级考试_信息提示"));
         QCOMPARE(boxes.first().buttons, MsgButtons::OkCancel);
-        QVERIFY(bar->timer(QStringLiteral("Timer1"))->isEnabled());
+        QVERIFY(minuteTimer->isEnabled());
 
         // Time-up: the box, then the notice again.
         answerBoxes({MsgAnswer::Ok});
         for (int i = 86; i <= 89; ++i)
-            bar->timer(QStringLiteral("Timer1"))->tick();
+            minuteTimer->tick();
         testing::settle();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, QStringLiteral("时间已到，考试结束！"));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form16")));
-        QVERIFY(Forms::find(QStringLiteral("Form15"))->isVisible());
+        Form *noticeWindow = testing::window(QStringLiteral("Form15"));
+        QVERIFY(noticeWindow);
+        QVERIFY(noticeWindow->isVisible());
         auto *notice = find<Label>(QStringLiteral("Form15"), QStringLiteral("Label9"));
         QVERIFY(notice);
         QCOMPARE(notice->caption(), QStringLiteral("注意："));
 
         // A new start begins the clock again; hand-in with OK returns to the chooser.
         QVERIFY(click(QStringLiteral("Form15"), QStringLiteral("Command1")));
-        QCOMPARE(Forms::find(QStringLiteral("Form49"))->label(QStringLiteral("Label5"))->caption(), QStringLiteral("89"));
+        minutes = find<Label>(QStringLiteral("Form49"), QStringLiteral("Label5"));
+        QVERIFY(minutes);
+        QCOMPARE(minutes->caption(), QStringLiteral("89"));
         answerBoxes({MsgAnswer::Ok});
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
-        QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+        Form *chooser = testing::window(QStringLiteral("Form10"));
+        QVERIFY(chooser);
+        QVERIFY(chooser->isVisible());
     }
 
     // Real boxes, answered with the mouse: Chinese buttons, the program's title on a box without
@@ -410,7 +458,9 @@ private slots:
         QCOMPARE(seen.defaultButton, defaultButton);
         QCOMPARE(seen.title, title);
         QVERIFY(!seen.title.isEmpty() && seen.title != QCoreApplication::applicationName());
-        QVERIFY(Forms::find(next) && Forms::find(next)->isVisible());
+        Form *nextWindow = testing::window(next);
+        QVERIFY(nextWindow);
+        QVERIFY(nextWindow->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -436,7 +486,9 @@ private slots:
         testing::settle();
         QVERIFY(!login);
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
-        QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+        Form *chooser = testing::window(QStringLiteral("Form10"));
+        QVERIFY(chooser);
+        QVERIFY(chooser->isVisible());
     }
 
     // "考号验证" pressed again while its box waits (a screen reader's press reaches it): no
@@ -485,7 +537,9 @@ private slots:
         testing::settle();
         QCOMPARE(boxesShown.size(), 1);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(Forms::find(next) && Forms::find(next)->isVisible());
+        Form *nextWindow = testing::window(next);
+        QVERIFY(nextWindow);
+        QVERIFY(nextWindow->isVisible());
     }
 
     // A ticket of 10,000 characters: the box shows it whole and keeps itself and its buttons on
@@ -509,7 +563,9 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(seen.text, QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？"));
         QVERIFY2(seen.screen.contains(seen.frame), qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(seen.frame.width()).arg(seen.frame.height()).arg(seen.frame.x()).arg(seen.frame.y())));
-        QVERIFY(Forms::find(QStringLiteral("Form14"))->isVisible());
+        Form *login = testing::window(QStringLiteral("Form14"));
+        QVERIFY(login);
+        QVERIFY(login->isVisible());
     }
 
     // The task window's menu bar stands at its height above the designed client area, and its
@@ -520,24 +576,30 @@ private slots:
         auto *bar = task()->findChild<QMenuBar *>();
         QVERIFY(bar && bar->isVisible());
         QVERIFY(bar->height() >= bar->fontMetrics().height());
-        QWidget *page = task()->textArea(QStringLiteral("Text1"));
+        QWidget *page = find<TextArea>(task(), QStringLiteral("Text1"));
+        QVERIFY(page);
         QCOMPARE(page->mapTo(task(), QPoint(0, 0)).y(), bar->height() + page->y());
         QCOMPARE(task()->height(), bar->height() + twips(6030));
-        QVERIFY(bar->actionGeometry(task()->menu(QStringLiteral("HELP"))->menuAction()).width() > 0);
+        auto *help = find<QMenu>(task(), QStringLiteral("HELP"));
+        QVERIFY(help);
+        QVERIFY(bar->actionGeometry(help->menuAction()).width() > 0);
 
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
-        QVERIFY(Forms::find(QStringLiteral("Form51"))->isVisible());
+        Form *hint = testing::window(QStringLiteral("Form51"));
+        QVERIFY(hint);
+        QVERIFY(hint->isVisible());
         Forms::unload(QStringLiteral("Form51"));
 
         // Alt+H drops the help menu; Down to "提示", Enter.
+        auto *hintItem = find<QAction>(task(), QStringLiteral("TS"));
+        QVERIFY(hintItem);
         task()->activateWindow();
         QTest::keyClick(task(), Qt::Key_H, Qt::AltModifier);
-        QMenu *help = task()->menu(QStringLiteral("HELP"));
         QTRY_VERIFY(help->isVisible());
         QTest::keyClick(help, Qt::Key_Down);
-        if (help->activeAction() != task()->menuItem(QStringLiteral("TS")))
+        if (help->activeAction() != hintItem)
             QTest::keyClick(help, Qt::Key_Down);
-        QCOMPARE(help->activeAction(), task()->menuItem(QStringLiteral("TS")));
+        QCOMPARE(help->activeAction(), hintItem);
         QTest::keyClick(help, Qt::Key_Return);
         QTRY_VERIFY(Forms::isLoaded(QStringLiteral("Form51")) && Forms::find(QStringLiteral("Form51"))->isVisible());
     }
@@ -556,13 +618,16 @@ private slots:
         QFETCH(int, key);
         QVERIFY(startExam(QStringLiteral("第一套")));
         task()->activateWindow();
-        QWidget *page = task()->textArea(QStringLiteral("Text1"));
+        QWidget *page = find<TextArea>(task(), QStringLiteral("Text1"));
+        QVERIFY(page);
         page->setFocus();
         QTRY_VERIFY(page->hasFocus());
         auto *bar = task()->findChild<QMenuBar *>();
+        auto *exam = find<QMenu>(task(), QStringLiteral("KSXM"));
+        QVERIFY(exam);
         QTest::keyClick(page, Qt::Key(key));
         QTRY_VERIFY(bar->hasFocus());
-        QCOMPARE(bar->activeAction(), task()->menu(QStringLiteral("KSXM"))->menuAction());
+        QCOMPARE(bar->activeAction(), exam->menuAction());
         // The title is drawn marked at once, before its menu drops down.
         const QRect title = bar->actionGeometry(bar->activeAction());
         const QImage drawn = bar->grab(title).toImage();
@@ -573,11 +638,11 @@ private slots:
                 marked += drawn.pixel(x, y) == mark;
         QVERIFY2(marked > drawn.width() * drawn.height() / 2, qPrintable(QString::number(marked)));
         QTest::keyClick(bar, Qt::Key_Down);
-        QTRY_VERIFY(task()->menu(QStringLiteral("KSXM"))->isVisible());
-        QTest::keyClick(task()->menu(QStringLiteral("KSXM")), Qt::Key_Escape);
-        QTRY_VERIFY(!task()->menu(QStringLiteral("KSXM"))->isVisible());
+        QTRY_VERIFY(exam->isVisible());
+        QTest::keyClick(exam, Qt::Key_Escape);
+        QTRY_VERIFY(!exam->isVisible());
         QVERIFY(bar->hasFocus());
-        QCOMPARE(bar->activeAction(), task()->menu(QStringLiteral("KSXM"))->menuAction());
+        QCOMPARE(bar->activeAction(), exam->menuAction());
         QTest::keyClick(bar, Qt::Key_Escape);
         QTRY_VERIFY(page->hasFocus());
         QCOMPARE(bar->activeAction(), nullptr);
@@ -588,10 +653,17 @@ private slots:
     {
         QVERIFY(startExam(QStringLiteral("第一套")));
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command2")));
-        const QColor onShow = task()->button(QStringLiteral("Command2"))->palette().color(QPalette::Button);
-        for (const char *other : {"Command1", "Command3"})
-            QVERIFY(task()->button(QLatin1String(other))->palette().color(QPalette::Button) != onShow);
-        QVERIFY(!Forms::find(QStringLiteral("Form49"))->inTaskbar());
+        auto *pageTwo = find<Button>(task(), QStringLiteral("Command2"));
+        QVERIFY(pageTwo);
+        const QColor onShow = pageTwo->palette().color(QPalette::Button);
+        for (const char *other : {"Command1", "Command3"}) {
+            auto *otherPage = find<Button>(task(), QLatin1String(other));
+            QVERIFY(otherPage);
+            QVERIFY(otherPage->palette().color(QPalette::Button) != onShow);
+        }
+        Form *bar = testing::window(QStringLiteral("Form49"));
+        QVERIFY(bar);
+        QVERIFY(!bar->inTaskbar());
     }
 
     // The hand-in box for real: Cancel goes on with the exam, OK ends it; the exam bar unloaded
@@ -606,14 +678,18 @@ private slots:
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         QCOMPARE(seen.buttons, (QStringList{QStringLiteral("确定"), QStringLiteral("取消")}));
         QCOMPARE(seen.title, QStringLiteral("全国计算机等级考试_信息提示"));
-        QVERIFY(Forms::find(QStringLiteral("Form49"))->isVisible());
-        QVERIFY(Forms::find(QStringLiteral("Form49"))->timer(QStringLiteral("Timer2"))->isEnabled());
+        Form *examBar = testing::window(QStringLiteral("Form49"));
+        QVERIFY(examBar);
+        QVERIFY(examBar->isVisible());
+        auto *seconds = find<Timer>(examBar, QStringLiteral("Timer2"));
+        QVERIFY(seconds);
+        QVERIFY(seconds->isEnabled());
 
         QPointer<Form> bar = Forms::find(QStringLiteral("Form49"));
         testing::answerNextBox(QString(), nullptr, [] { Forms::unload(QStringLiteral("Form49")); });
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(bar && !bar->timer(QStringLiteral("Timer2"))->isEnabled());
+        QVERIFY(bar && !seconds->isEnabled());   // the bar's own clock, still there with the bar
         testing::settle();
         QVERIFY(!bar);
 
@@ -623,7 +699,9 @@ private slots:
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
-        QVERIFY(Forms::find(QStringLiteral("Form10"))->isVisible());
+        Form *chooser = testing::window(QStringLiteral("Form10"));
+        QVERIFY(chooser);
+        QVERIFY(chooser->isVisible());
     }
 
     // The clock neither stops nor starts over while the hand-in question waits; a time-up in that
@@ -649,9 +727,16 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QString, onShow);
         QVERIFY(startExam(QStringLiteral("第一套")));
-        Form *bar = Forms::find(QStringLiteral("Form49"));
-        Timer *minutes = bar->timer(QStringLiteral("Timer1"));
-        Timer *seconds = bar->timer(QStringLiteral("Timer2"));
+        Form *bar = testing::window(QStringLiteral("Form49"));
+        QVERIFY(bar);
+        auto *minutes = find<Timer>(bar, QStringLiteral("Timer1"));
+        QVERIFY(minutes);
+        auto *seconds = find<Timer>(bar, QStringLiteral("Timer2"));
+        QVERIFY(seconds);
+        auto *secondsLabel = find<Label>(bar, QStringLiteral("Label3"));
+        QVERIFY(secondsLabel);
+        auto *minutesLabel = find<Label>(bar, QStringLiteral("Label5"));
+        QVERIFY(minutesLabel);
         for (int i = 0; i < 55; ++i)
             seconds->tick();
         if (minuteTicks < 89)
@@ -666,26 +751,28 @@ private slots:
                 seconds->tick();
             for (int i = 0; i < minuteTicks; ++i)
                 minutes->tick();
-            minutesWhileWaiting = bar->label(QStringLiteral("Label5"))->caption();
+            minutesWhileWaiting = minutesLabel->caption();
             return MsgAnswer(answer);
         });
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         testing::settle();
         QCOMPARE(minutesWhileWaiting, minutesAfter);
         QCOMPARE(shown, boxes);
-        QVERIFY(Forms::find(onShow) && Forms::find(onShow)->isVisible());
+        Form *shownWindow = testing::window(onShow);
+        QVERIFY(shownWindow);
+        QVERIFY(shownWindow->isVisible());
         if (onShow != QLatin1String("Form49")) {
             QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
             return;
         }
         // The ticks that came while the box was open counted; the clock goes on from there.
-        QCOMPARE(bar->label(QStringLiteral("Label3"))->caption(), QStringLiteral("55"));
-        QCOMPARE(bar->label(QStringLiteral("Label5"))->caption(), QStringLiteral("87"));
+        QCOMPARE(secondsLabel->caption(), QStringLiteral("55"));
+        QCOMPARE(minutesLabel->caption(), QStringLiteral("87"));
         QVERIFY(minutes->isEnabled() && seconds->isEnabled());
         seconds->tick();
         minutes->tick();
-        QCOMPARE(bar->label(QStringLiteral("Label3"))->caption(), QStringLiteral("54"));
-        QCOMPARE(bar->label(QStringLiteral("Label5"))->caption(), QStringLiteral("86"));
+        QCOMPARE(secondsLabel->caption(), QStringLiteral("54"));
+        QCOMPARE(minutesLabel->caption(), QStringLiteral("86"));
     }
 };
 

@@ -21,20 +21,33 @@ QuizWindow *window(const QString &form) { return Forms::get<QuizWindow>(form); }
 // Picks a chapter from the list, as a learner does with the drop-down.
 [[nodiscard]] bool pick(const QString &form, const QString &chapter)
 {
-    return testing::chooseInList(window(form)->comboBox(QStringLiteral("Combo1")), chapter);
+    return testing::passed([&] {
+        auto *chapters = find<ComboBox>(window(form), QStringLiteral("Combo1"));
+        QVERIFY(chapters);
+        QVERIFY(testing::chooseInList(chapters, chapter));
+    });
 }
 
 [[nodiscard]] bool next(const QString &form) { return click(form, QStringLiteral("cmd(1)")); }
 [[nodiscard]] bool previous(const QString &form) { return click(form, QStringLiteral("cmd(0)")); }
-void answer(const QString &form, QChar letter)
+[[nodiscard]] bool answer(const QString &form, QChar letter)
 {
-    QTest::mouseClick(window(form)->option(QStringLiteral("Optbutton(%1)").arg(letter.unicode() - u'A')), Qt::LeftButton);
+    return testing::passed([&] {
+        auto *option = find<OptionButton>(window(form), QStringLiteral("Optbutton(%1)").arg(letter.unicode() - u'A'));
+        QVERIFY(option);
+        QTest::mouseClick(option, Qt::LeftButton);
+    });
 }
 
-QString hint()
+// The text of the hint window on show; none where it is not on show, and none, with the test
+// failed, where its label is not found.
+QString hint(std::source_location at = std::source_location::current())
 {
     Form *f = Forms::find(QStringLiteral("Form19"));
-    return f && f->isVisible() ? f->label(QStringLiteral("Label1"))->caption() : QString();
+    if (!f || !f->isVisible())
+        return QString();
+    auto *label = find<Label>(f, QStringLiteral("Label1"), at);
+    return label ? label->caption() : QString();
 }
 
 // A label's caption in the review window; none, with the test failed, for a label not there.
@@ -51,20 +64,26 @@ QString reviewCaption(const QString &name)
         for (int q = 0; q < letters.size(); ++q) {
             QVERIFY(next(form));
             if (letters.at(q) != QLatin1Char('-'))
-                answer(form, letters.at(q));
+                QVERIFY(answer(form, letters.at(q)));
         }
     });
 }
 
 // What the learner sees of a quiz window: the question, the four options and the 40 answers.
-QStringList seen(const QString &form)
+[[nodiscard]] bool seen(const QString &form, QStringList &s)
 {
-    QStringList s{window(form)->textArea(QStringLiteral("Text1"))->text()};
-    for (int i = 0; i < 4; ++i)
-        s << window(form)->option(QStringLiteral("Optbutton(%1)").arg(i))->text();
-    for (int q = 1; q <= 40; ++q)
-        s << window(form)->answerLabel(q)->caption();
-    return s;
+    return testing::passed([&] {
+        auto *question = find<TextArea>(window(form), QStringLiteral("Text1"));
+        QVERIFY(question);
+        s = QStringList{question->text()};
+        for (int i = 0; i < 4; ++i) {
+            auto *option = find<OptionButton>(window(form), QStringLiteral("Optbutton(%1)").arg(i));
+            QVERIFY(option);
+            s << option->text();
+        }
+        for (int q = 1; q <= 40; ++q)
+            s << window(form)->answerLabel(q)->caption();
+    });
 }
 
 QString keysOf(const quiz::Bank &b)
@@ -97,14 +116,20 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
         QCOMPARE(w->windowTitle(), QStringLiteral("测验"));
-        ComboBox *combo = w->comboBox(QStringLiteral("Combo1"));
+        auto *combo = find<ComboBox>(w, QStringLiteral("Combo1"));
+        QVERIFY(combo);
         QCOMPARE(combo->count(), int(study::chapters().size()));   // every chapter of chapter study
         QCOMPARE(combo->text(), QString());
         QCOMPARE(combo->itemText(0), QStringLiteral("数据结构与算法"));
         QCOMPARE(combo->itemText(combo->count() - 1), QStringLiteral("数据文件"));
-        QCOMPARE(w->textArea(QStringLiteral("Text1"))->text(),
-                 QStringLiteral("注意：开始测验前，必须先选择测验项目，单击上面列表框右侧的下拉箭头即可选择测验项目。"));
-        QCOMPARE(w->option(QStringLiteral("Optbutton(2)"))->text(), QStringLiteral("第三个答案"));
+        auto *question = find<TextArea>(w, QStringLiteral("Text1"));
+        QVERIFY(question);
+        QCOMPARE(
+            question->text(),
+            QStringLiteral("注意：开始测验前，必须先选择测验项目，单击上面列表框右侧的下拉箭头即可选择测验项目。"));
+        auto *third = find<OptionButton>(w, QStringLiteral("Optbutton(2)"));
+        QVERIFY(third);
+        QCOMPARE(third->text(), QStringLiteral("第三个答案"));
         for (int q = 1; q <= 40; ++q)
             QCOMPARE(w->answerLabel(q)->caption(), QString());
     }
@@ -132,26 +157,39 @@ private slots:
         const QString f = QStringLiteral("Form4");
         const quiz::Bank &bank = quiz::banks(QStringLiteral("vb")).front();
         QVERIFY(pick(f, bank.chapter));
-        QCOMPARE(window(f)->textArea(QStringLiteral("Text1"))->text(), QStringLiteral("提示：请单击“下一题”按钮开始测验"));
-        QCOMPARE(window(f)->option(QStringLiteral("Optbutton(0)"))->text(), QStringLiteral("（A）第一个答案"));
-        answer(f, QLatin1Char('B'));                       // before the first question: nothing recorded
+        auto *question = find<TextArea>(window(f), QStringLiteral("Text1"));
+        QVERIFY(question);
+        QCOMPARE(question->text(), QStringLiteral("提示：请单击“下一题”按钮开始测验"));
+        auto *optionA = find<OptionButton>(window(f), QStringLiteral("Optbutton(0)"));
+        QVERIFY(optionA);
+        QCOMPARE(optionA->text(), QStringLiteral("（A）第一个答案"));
+        QVERIFY(answer(f, QLatin1Char('B')));              // before the first question: nothing recorded
         QCOMPARE(window(f)->answerLabel(1)->caption(), QString());
 
         QVERIFY(previous(f));
         QCOMPARE(hint(), QStringLiteral("请单击“下一题”按钮"));
-        QCOMPARE(Forms::find(QStringLiteral("Form19"))->label(QStringLiteral("Label1"))->align(), Align::Center);
+        auto *hintLabel = find<Label>(QStringLiteral("Form19"), QStringLiteral("Label1"));
+        QVERIFY(hintLabel);
+        QCOMPARE(hintLabel->align(), Align::Center);
         QVERIFY(click(QStringLiteral("Form19"), QStringLiteral("Command1")));
 
         QVERIFY(next(f));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(1));
-        QCOMPARE(window(f)->textArea(QStringLiteral("Text1"))->text(), bank.questions[0].lines.join(QStringLiteral("\r\n")));
-        QCOMPARE(window(f)->option(QStringLiteral("Optbutton(3)"))->text(), bank.questions[0].options[3].join(QStringLiteral("\r\n")).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        answer(f, QLatin1Char('C'));
-        answer(f, QLatin1Char('A'));
+        QCOMPARE(question->text(), bank.questions[0].lines.join(QStringLiteral("\r\n")));
+        auto *optionD = find<OptionButton>(window(f), QStringLiteral("Optbutton(3)"));
+        QVERIFY(optionD);
+        QCOMPARE(
+            optionD->text(),
+            bank.questions[0].options[3].join(QStringLiteral("\r\n")).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QVERIFY(answer(f, QLatin1Char('C')));
+        QVERIFY(answer(f, QLatin1Char('A')));
         QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
         QVERIFY(next(f));
-        for (int i = 0; i < 4; ++i)
-            QVERIFY(!window(f)->option(QStringLiteral("Optbutton(%1)").arg(i))->isChecked());
+        for (int i = 0; i < 4; ++i) {
+            auto *option = find<OptionButton>(window(f), QStringLiteral("Optbutton(%1)").arg(i));
+            QVERIFY(option);
+            QVERIFY(!option->isChecked());
+        }
         QVERIFY(previous(f));
         QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
 
@@ -160,7 +198,7 @@ private slots:
             QVERIFY(next(f));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(bank.questions.size()));
         QCOMPARE(hint(), QStringLiteral("\u3000本部分测验完毕！请单击“评析”按钮查看自己的测验结果。"));
-        QCOMPARE(window(f)->textArea(QStringLiteral("Text1"))->text(), bank.questions.back().lines.join(QStringLiteral("\r\n")));
+        QCOMPARE(question->text(), bank.questions.back().lines.join(QStringLiteral("\r\n")));
     }
 
     // A chapter name typed into the list starts nothing, whatever moves the focus or presses
@@ -171,7 +209,8 @@ private slots:
         const quiz::Bank &bank = quiz::banks(QStringLiteral("vb")).front();
         QVERIFY(pick(f, bank.chapter));
         QVERIFY(answerAll(f, QStringLiteral("ABC")));
-        ComboBox *combo = window(f)->comboBox(QStringLiteral("Combo1"));
+        auto *combo = find<ComboBox>(window(f), QStringLiteral("Combo1"));
+        QVERIFY(combo);
         for (const QString &typed : {QStringLiteral("菜单程序设计"), QStringLiteral("软件工程基础")}) {
             combo->setFocus();
             combo->lineEdit()->selectAll();
@@ -212,23 +251,30 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         QVERIFY(answerAll(form, QStringLiteral("ABC")));
         QVERIFY(previous(form));                 // question 2 on show
-        const QStringList before = seen(form);
+        QStringList before;
+        QVERIFY(seen(form, before));
         QCOMPARE(before.at(0).left(2), QStringLiteral("2."));
 
-        ComboBox *combo = w->comboBox(QStringLiteral("Combo1"));
+        auto *combo = find<ComboBox>(w, QStringLiteral("Combo1"));
+        QVERIFY(combo);
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), combo);
         QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
         testing::typeText(combo, typed);
         QCOMPARE(combo->text(), typed);
-        if (byTab)
+        if (byTab) {
             QTest::keyClick(combo, Qt::Key_Tab);
-        else
-            QTest::mouseClick(w->textArea(QStringLiteral("Text1"))->viewport(), Qt::LeftButton);
+        } else {
+            auto *question = find<TextArea>(w, QStringLiteral("Text1"));
+            QVERIFY(question);
+            QTest::mouseClick(question->viewport(), Qt::LeftButton);
+        }
         QVERIFY(w->isVisible());
         QVERIFY(!Forms::isLoaded(twin) || Forms::find(twin)->isHidden());
         QVERIFY(QApplication::focusWidget() && QApplication::focusWidget() != combo);
-        QCOMPARE(seen(form), before);
+        QStringList after;
+        QVERIFY(seen(form, after));
+        QCOMPARE(after, before);
         QCOMPARE(w->quizQuestion(), std::int16_t(2));
         QCOMPARE(combo->text(), typed);
     }
@@ -240,7 +286,9 @@ private slots:
         QCOMPARE(hint(), QStringLiteral("请先选择测验章节！"));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(1));
         QVERIFY(click(f, QStringLiteral("Command1")));
-        QVERIFY(Forms::find(QStringLiteral("Form29"))->isVisible());
+        Form *notice = testing::window(QStringLiteral("Form29"));
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
         QVERIFY(window(f)->isVisible());
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form3")));
     }
@@ -266,7 +314,8 @@ private slots:
         QVERIFY(click(f, QStringLiteral("Command1")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(f));
-        Form *review = Forms::find(QStringLiteral("Form3"));
+        Form *review = testing::window(QStringLiteral("Form3"));
+        QVERIFY(review);
         QVERIFY(review->isVisible());
         QCOMPARE(reviewCaption(QStringLiteral("Label2")), bank.chapter);
         for (int q = 1; q <= int(bank.questions.size()); ++q) {
@@ -312,11 +361,15 @@ private slots:
         QVERIFY(fortieth);
         QCOMPARE(fortieth->backColor(), quiz::NotDone);
         QVERIFY(window(f)->isVisible());
-        QCOMPARE(window(f)->comboBox(QStringLiteral("Combo1"))->text(), QString());
+        auto *chapters = find<ComboBox>(window(f), QStringLiteral("Combo1"));
+        QVERIFY(chapters);
+        QCOMPARE(chapters->text(), QString());
         QVERIFY(click(f, QStringLiteral("Command2")));
         testing::settle();
         QCOMPARE(Forms::loaded().contains(QStringLiteral("Form3")), false);
-        QVERIFY(Forms::find(QStringLiteral("Form59"))->isVisible());
+        Form *menu = testing::window(QStringLiteral("Form59"));
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
     }
 
     // The review window is kept between reviews. After the review of the chapter with the most
@@ -355,7 +408,9 @@ private slots:
         QVERIFY(answerAll(formOf(shortGroup), keysOf(*shortest)));
         QVERIFY(click(formOf(shortGroup), QStringLiteral("Command1")));
         testing::settle();
-        QVERIFY(Forms::find(QStringLiteral("Form3"))->isVisible());
+        Form *review = testing::window(QStringLiteral("Form3"));
+        QVERIFY(review);
+        QVERIFY(review->isVisible());
         QCOMPARE(reviewCaption(QStringLiteral("Label2")), shortest->chapter);
         for (int q = shortEnd + 1; q <= 40; ++q) {
             const QString column = QStringLiteral("column %1").arg(q);
@@ -402,24 +457,30 @@ private slots:
         const quiz::Bank &vbBank = quiz::banks(QStringLiteral("vb")).back();
         QVERIFY(pick(QStringLiteral("Form4"), vbBank.chapter));
         QVERIFY(next(QStringLiteral("Form4")));
-        answer(QStringLiteral("Form4"), QLatin1Char('D'));
+        QVERIFY(answer(QStringLiteral("Form4"), QLatin1Char('D')));
         QVERIFY(pick(QStringLiteral("Form4"), basics.chapter));
         QuizWindow *twin = window(QStringLiteral("Form48"));
         QVERIFY(twin->isVisible());
         QVERIFY(window(QStringLiteral("Form4"))->isHidden());
         QCOMPARE(window(QStringLiteral("Form4"))->answerLabel(1)->caption(), QStringLiteral("D"));   // untouched
-        QCOMPARE(twin->comboBox(QStringLiteral("Combo1"))->text(), basics.chapter);
-        QCOMPARE(twin->textArea(QStringLiteral("Text1"))->text(), QStringLiteral("提示：请单击“下一题”按钮开始测验"));
+        auto *twinChapters = find<ComboBox>(twin, QStringLiteral("Combo1"));
+        QVERIFY(twinChapters);
+        QCOMPARE(twinChapters->text(), basics.chapter);
+        auto *twinQuestion = find<TextArea>(twin, QStringLiteral("Text1"));
+        QVERIFY(twinQuestion);
+        QCOMPARE(twinQuestion->text(), QStringLiteral("提示：请单击“下一题”按钮开始测验"));
         QVERIFY(previous(QStringLiteral("Form48")));
         QCOMPARE(hint(), QStringLiteral("请单击“下一题”按钮！"));
         QVERIFY(next(QStringLiteral("Form48")));
-        QCOMPARE(twin->textArea(QStringLiteral("Text1"))->text(), basics.questions[0].lines.join(QStringLiteral("\r\n")));
+        QCOMPARE(twinQuestion->text(), basics.questions[0].lines.join(QStringLiteral("\r\n")));
 
         QVERIFY(pick(QStringLiteral("Form48"), vbBank.chapter));
         QVERIFY(twin->isHidden());
         QuizWindow *first = window(QStringLiteral("Form4"));
         QVERIFY(first->isVisible());
-        QCOMPARE(first->comboBox(QStringLiteral("Combo1"))->text(), vbBank.chapter);
+        auto *firstChapters = find<ComboBox>(first, QStringLiteral("Combo1"));
+        QVERIFY(firstChapters);
+        QCOMPARE(firstChapters->text(), vbBank.chapter);
         QCOMPARE(first->answerLabel(1)->caption(), QString());
         QCOMPARE(first->quizQuestion(), std::int16_t(0));
         QVERIFY(next(QStringLiteral("Form4")));
@@ -462,7 +523,8 @@ private slots:
     void reviewOfATypedNameShowsItsOneRow()
     {
         // The chapter box also takes typed text; "评析" hands it over unchanged.
-        ComboBox *combo = window(QStringLiteral("Form4"))->comboBox(QStringLiteral("Combo1"));
+        auto *combo = find<ComboBox>(window(QStringLiteral("Form4")), QStringLiteral("Combo1"));
+        QVERIFY(combo);
         combo->setFocus();
         testing::typeText(combo, QStringLiteral("数据与数据运算"));
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
@@ -493,8 +555,10 @@ private slots:
         TextArea *box = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
         QVERIFY(box);
         testing::rightPress(box->viewport());
-        QVERIFY(Forms::find(QStringLiteral("Form3"))->menu(QStringLiteral("popmenu"))->isVisible());
-        Forms::find(QStringLiteral("Form3"))->menu(QStringLiteral("popmenu"))->hide();
+        auto *menu = find<QMenu>(QStringLiteral("Form3"), QStringLiteral("popmenu"));
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
+        menu->hide();
         QVERIFY(box->isReadOnly());
     }
 };

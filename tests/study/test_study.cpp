@@ -12,33 +12,60 @@ using namespace vb;
 using program::CurrentQuestion;
 using study::ChapterWindow;
 using testing::click;
+using testing::find;
 
 namespace {
 
 ChapterWindow *window() { return Forms::get<ChapterWindow>(QStringLiteral("Form2")); }
-ListBox *sections() { return window()->listBox(QStringLiteral("List1")); }
-QString overview() { return window()->textArea(QStringLiteral("Text1"))->text(); }
-void chooseChapter(int c) { QTest::mouseClick(window()->option(QStringLiteral("Optton(%1)").arg(c)), Qt::LeftButton); }
+// The chapter window's section list; null, with the test failed, where it is not found.
+ListBox *sections(std::source_location at = std::source_location::current())
+{
+    return find<ListBox>(window(), QStringLiteral("List1"), at);
+}
+// The chapter window's overview; none, with the test failed, where its box is not found.
+QString overview(std::source_location at = std::source_location::current())
+{
+    auto *box = find<TextArea>(window(), QStringLiteral("Text1"), at);
+    return box ? box->text() : QString();
+}
+[[nodiscard]] bool chooseChapter(int c)
+{
+    return testing::passed([c] {
+        auto *option = find<OptionButton>(window(), QStringLiteral("Optton(%1)").arg(c));
+        QVERIFY(option);
+        QTest::mouseClick(option, Qt::LeftButton);
+    });
+}
 // Leaves the operation window by its type list for the fill-in window and comes back.
 [[nodiscard]] bool chooseChapterFromOperation(Form *op)
 {
     return testing::passed([op] {
-        ComboBox *types = op->comboBox(QStringLiteral("Combo3"));
+        auto *types = find<ComboBox>(op, QStringLiteral("Combo3"));
+        QVERIFY(types);
         QVERIFY(testing::chooseInList(types, QStringLiteral("填空题")));
-        QVERIFY(Forms::find(QStringLiteral("Form5"))->isVisible());
+        Form *fill = testing::window(QStringLiteral("Form5"));
+        QVERIFY(fill);
+        QVERIFY(fill->isVisible());
         QVERIFY(op->isHidden());
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form6")));
-        ComboBox *back = Forms::find(QStringLiteral("Form5"))->comboBox(QStringLiteral("Combo3"));
+        auto *back = find<ComboBox>(fill, QStringLiteral("Combo3"));
+        QVERIFY(back);
         QVERIFY(testing::chooseInList(back, QStringLiteral("操作题")));
         QVERIFY(op->isVisible());
-        QCOMPARE(op->listBox(QStringLiteral("List1"))->text(), QStringLiteral("第一套"));
+        auto *sets = find<ListBox>(op, QStringLiteral("List1"));
+        QVERIFY(sets);
+        QCOMPARE(sets->text(), QStringLiteral("第一套"));
     });
 }
 
-void chooseSection(int k)
+[[nodiscard]] bool chooseSection(int k)
 {
-    QListWidgetItem *item = sections()->item(k);
-    QTest::mouseClick(sections()->viewport(), Qt::LeftButton, {}, sections()->visualItemRect(item).center());
+    return testing::passed([k] {
+        ListBox *list = sections();
+        QVERIFY(list);
+        QListWidgetItem *item = list->item(k);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    });
 }
 
 // Enters a section's exercises from the chapter window and switches to its application exercises,
@@ -46,10 +73,11 @@ void chooseSection(int k)
 [[nodiscard]] bool openApplications(int chapter, int section, Form *&app)
 {
     return testing::passed([&] {
-        chooseChapter(chapter);
-        chooseSection(section);
+        QVERIFY(chooseChapter(chapter));
+        QVERIFY(chooseSection(section));
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-        ComboBox *types = Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3"));
+        auto *types = find<ComboBox>(QStringLiteral("Form6"), QStringLiteral("Combo3"));
+        QVERIFY(types);
         QVERIFY(testing::chooseInList(types, QStringLiteral("应用题")));
         app = Forms::find(QStringLiteral("Form8"));
     });
@@ -78,10 +106,14 @@ private slots:
         QCOMPARE(window()->windowTitle(), QStringLiteral("学习科目"));
         QCOMPARE(window()->chosenChapter(), study::publicBasicsFirst());
         QCOMPARE(study::chapters().at(study::publicBasicsFirst()).caption, QStringLiteral("数据结构与算法"));
-        QCOMPARE(sections()->count(), 8);
-        QCOMPARE(sections()->text(), QStringLiteral("算法"));
+        ListBox *list = sections();
+        QVERIFY(list);
+        QCOMPARE(list->count(), 8);
+        QCOMPARE(list->text(), QStringLiteral("算法"));
         QCOMPARE(overview(), QStringLiteral("    本部分主要掌握算法的基本概念，算法复杂度的概念和意义。"));
-        QVERIFY(window()->button(QStringLiteral("Command1"))->isEnabled());
+        auto *wayIn = find<Button>(window(), QStringLiteral("Command1"));
+        QVERIFY(wayIn);
+        QVERIFY(wayIn->isEnabled());
     }
 
     void quotedOverviews_data()
@@ -100,10 +132,12 @@ private slots:
         QFETCH(int, chapter);
         QFETCH(int, section);
         QFETCH(QString, text);
-        chooseChapter(chapter);
+        QVERIFY(chooseChapter(chapter));
         QCOMPARE(window()->chosenChapter(), chapter);
-        QCOMPARE(sections()->listIndex(), 0);
-        chooseSection(section);
+        ListBox *list = sections();
+        QVERIFY(list);
+        QCOMPARE(list->listIndex(), 0);
+        QVERIFY(chooseSection(section));
         QCOMPARE(overview(), text);
     }
 
@@ -114,12 +148,16 @@ private slots:
         const int counts[] = {3, 3, 3, 4, 4, 3, 3, 3, 3, 2, 3, 3, 3, 3, 8, 3, 5, 4};
         QCOMPARE(all.size(), std::size(counts));
         for (int c = 0; c < int(all.size()); ++c) {
-            chooseChapter(c);
-            QCOMPARE(sections()->count(), counts[c]);
-            QCOMPARE(window()->option(QStringLiteral("Optton(%1)").arg(c))->text(), all.at(c).caption);
+            QVERIFY(chooseChapter(c));
+            ListBox *list = sections();
+            QVERIFY(list);
+            QCOMPARE(list->count(), counts[c]);
+            auto *option = find<OptionButton>(window(), QStringLiteral("Optton(%1)").arg(c));
+            QVERIFY(option);
+            QCOMPARE(option->text(), all.at(c).caption);
             for (int k = 0; k < counts[c]; ++k) {
-                chooseSection(k);
-                QCOMPARE(sections()->text(), all.at(c).sections.at(k));
+                QVERIFY(chooseSection(k));
+                QCOMPARE(list->text(), all.at(c).sections.at(k));
                 QVERIFY(overview().startsWith(QStringLiteral("    本部分主要")));
                 seen.insert(overview());
             }
@@ -131,7 +169,8 @@ private slots:
     {
         QList<MsgRequest> boxes;
         setMessageBoxResponder([&boxes](const MsgRequest &r) { boxes << r; return MsgAnswer::Ok; });
-        TextArea *box = window()->textArea(QStringLiteral("Text1"));
+        auto *box = find<TextArea>(window(), QStringLiteral("Text1"));
+        QVERIFY(box);
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -142,7 +181,7 @@ private slots:
         QCOMPARE(boxes.first().text, QStringLiteral("请先选择学习章节"));
         QCOMPARE(CurrentQuestion, std::int16_t(5));
         QVERIFY(window()->isVisible());
-        chooseSection(1);                        // a new section fills the box again
+        QVERIFY(chooseSection(1));               // a new section fills the box again
         QVERIFY(!overview().isEmpty());
     }
 
@@ -151,7 +190,8 @@ private slots:
     void emptyOverviewBoxForReal()
     {
         setMessageBoxResponder(nullptr);
-        TextArea *box = window()->textArea(QStringLiteral("Text1"));
+        auto *box = find<TextArea>(window(), QStringLiteral("Text1"));
+        QVERIFY(box);
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -170,20 +210,26 @@ private slots:
         testing::settle();
         QVERIFY(!chapterWindow);
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form59")});
-        QVERIFY(Forms::find(QStringLiteral("Form59"))->isVisible());
+        Form *menu = testing::window(QStringLiteral("Form59"));
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
     }
 
     // The type list acts on a choice in its list only: the focus leaving it, or Enter on typed
     // text, switches nothing.
     void typeListActsOnlyOnAChoice()
     {
-        chooseChapter(3);
-        chooseSection(2);
+        QVERIFY(chooseChapter(3));
+        QVERIFY(chooseSection(2));
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-        QVERIFY(testing::chooseInList(Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3")), QStringLiteral("填空题")));
-        Form *fill = Forms::find(QStringLiteral("Form5"));
+        auto *choiceTypes = find<ComboBox>(QStringLiteral("Form6"), QStringLiteral("Combo3"));
+        QVERIFY(choiceTypes);
+        QVERIFY(testing::chooseInList(choiceTypes, QStringLiteral("填空题")));
+        Form *fill = testing::window(QStringLiteral("Form5"));
+        QVERIFY(fill);
         QVERIFY(fill->isVisible());
-        ComboBox *types = fill->comboBox(QStringLiteral("Combo3"));
+        auto *types = find<ComboBox>(fill, QStringLiteral("Combo3"));
+        QVERIFY(types);
         QCOMPARE(types->currentText(), QStringLiteral("填空题"));
         QCOMPARE(types->currentIndex(), types->findText(QStringLiteral("填空题")));
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
@@ -194,14 +240,18 @@ private slots:
         QTest::mouseClick(types->lineEdit(), Qt::LeftButton);
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
         QCOMPARE(CurrentQuestion, std::int16_t(2));
-        QVERIFY(Forms::find(QStringLiteral("Form9"))->label(QStringLiteral("Label2"))->caption().contains(QStringLiteral("正确答案是：")));
+        auto *commentary = find<Label>(QStringLiteral("Form9"), QStringLiteral("Label2"));
+        QVERIFY(commentary);
+        QVERIFY(commentary->caption().contains(QStringLiteral("正确答案是：")));
 
         // A kind typed over the text, then Enter and the focus moving on: still the fill-in window.
         types->setFocus();
         types->lineEdit()->selectAll();
         testing::typeText(types, QStringLiteral("选择题"));
         QTest::keyClick(types, Qt::Key_Return);
-        fill->textBox(QStringLiteral("Text1"))->setFocus();
+        auto *answer = find<TextBox>(fill, QStringLiteral("Text1"));
+        QVERIFY(answer);
+        answer->setFocus();
         QVERIFY(fill->isVisible());
         QCOMPARE(CurrentQuestion, std::int16_t(2));
 
@@ -209,7 +259,9 @@ private slots:
         types->setFocus();
         QTest::keyClick(types, Qt::Key_Up);
         QVERIFY(fill->isHidden());
-        QVERIFY(Forms::find(QStringLiteral("Form6"))->isVisible());
+        Form *choice = testing::window(QStringLiteral("Form6"));
+        QVERIFY(choice);
+        QVERIFY(choice->isVisible());
     }
 
     void theWayIntoTheExercises_data()
@@ -225,27 +277,45 @@ private slots:
         QFETCH(int, chapter);
         QFETCH(int, section);
         QFETCH(QString, form);
-        chooseChapter(chapter);
-        chooseSection(section);
-        const QString sectionName = sections()->text();
+        QVERIFY(chooseChapter(chapter));
+        QVERIFY(chooseSection(section));
+        ListBox *list = sections();
+        QVERIFY(list);
+        const QString sectionName = list->text();
         CurrentQuestion = 7;
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         study::ChoiceWindow *w = Forms::get<study::ChoiceWindow>(form);
         QVERIFY(w->isVisible());
         QVERIFY(window()->isHidden());
-        QVERIFY(Forms::find(QStringLiteral("Form58"))->isVisible());
+        Form *notes = testing::window(QStringLiteral("Form58"));
+        QVERIFY(notes);
+        QVERIFY(notes->isVisible());
         QCOMPARE(CurrentQuestion, std::int16_t(0));
-        QCOMPARE(w->label(QStringLiteral("Label3"))->caption(), study::chapters().at(chapter).caption);
-        QCOMPARE(w->label(QStringLiteral("Label4"))->caption(), sectionName);
-        QCOMPARE(w->comboBox(QStringLiteral("Combo3"))->text(), QStringLiteral("选择题"));
-        QCOMPARE(w->listBox(QStringLiteral("List1"))->text(), QStringLiteral("第一套"));
-        QCOMPARE(w->option(QStringLiteral("Optbutton(0)"))->text(), QStringLiteral("第一个答案"));
+        auto *chapterLabel = find<Label>(w, QStringLiteral("Label3"));
+        QVERIFY(chapterLabel);
+        QCOMPARE(chapterLabel->caption(), study::chapters().at(chapter).caption);
+        auto *sectionLabel = find<Label>(w, QStringLiteral("Label4"));
+        QVERIFY(sectionLabel);
+        QCOMPARE(sectionLabel->caption(), sectionName);
+        auto *types = find<ComboBox>(w, QStringLiteral("Combo3"));
+        QVERIFY(types);
+        QCOMPARE(types->text(), QStringLiteral("选择题"));
+        auto *sets = find<ListBox>(w, QStringLiteral("List1"));
+        QVERIFY(sets);
+        QCOMPARE(sets->text(), QStringLiteral("第一套"));
+        auto *firstOption = find<OptionButton>(w, QStringLiteral("Optbutton(0)"));
+        QVERIFY(firstOption);
+        QCOMPARE(firstOption->text(), QStringLiteral("第一个答案"));
         if (form == QLatin1String("Form6")) {
-            QCOMPARE(w->textArea(QStringLiteral("Text2"))->text(), QStringLiteral("请单击“下一题”按钮开始做第一套题"));
-            QCOMPARE(w->comboBox(QStringLiteral("Combo3"))->count(), 3);   // 选择题, 填空题, 应用题
+            auto *question = find<TextArea>(w, QStringLiteral("Text2"));
+            QVERIFY(question);
+            QCOMPARE(question->text(), QStringLiteral("请单击“下一题”按钮开始做第一套题"));
+            QCOMPARE(types->count(), 3);   // 选择题, 填空题, 应用题
         } else {
-            QCOMPARE(w->label(QStringLiteral("Label1"))->caption(), QStringLiteral("请单击“下一题”按钮开始做第一套题"));
-            QCOMPARE(w->comboBox(QStringLiteral("Combo3"))->count(), 2);
+            auto *question = find<Label>(w, QStringLiteral("Label1"));
+            QVERIFY(question);
+            QCOMPARE(question->caption(), QStringLiteral("请单击“下一题”按钮开始做第一套题"));
+            QCOMPARE(types->count(), 2);
         }
 
         // A walk through the section: judge, commentary, the two notices.
@@ -254,27 +324,43 @@ private slots:
             study::exercises(group, study::chapters().at(chapter).caption, sectionName);
         QVERIFY(questions && !questions->empty());
         QVERIFY(click(form, QStringLiteral("cmd(0)")));
-        QVERIFY(Forms::find(QStringLiteral("Form38"))->isVisible());
-        QVERIFY(Forms::find(QStringLiteral("Form38"))->label(QStringLiteral("Label1"))->caption().startsWith(QStringLiteral("如果想重做本套")));
+        Form *notice = testing::window(QStringLiteral("Form38"));
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        auto *noticeText = find<Label>(QStringLiteral("Form38"), QStringLiteral("Label1"));
+        QVERIFY(noticeText);
+        QVERIFY(noticeText->caption().startsWith(QStringLiteral("如果想重做本套")));
         QVERIFY(click(form, QStringLiteral("cmd(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         const study::Exercise &first = questions->front();
-        QTest::mouseClick(w->option(QStringLiteral("Optbutton(%1)").arg(first.key)), Qt::LeftButton);
-        QCOMPARE(w->textBox(QStringLiteral("Text1"))->text(), QStringLiteral("正确"));
-        QTest::mouseClick(w->option(QStringLiteral("Optbutton(%1)").arg((first.key + 1) % 4)), Qt::LeftButton);
-        QCOMPARE(w->textBox(QStringLiteral("Text1"))->text(), QStringLiteral("错误"));
+        auto *right = find<OptionButton>(w, QStringLiteral("Optbutton(%1)").arg(first.key));
+        QVERIFY(right);
+        QTest::mouseClick(right, Qt::LeftButton);
+        auto *verdict = find<TextBox>(w, QStringLiteral("Text1"));
+        QVERIFY(verdict);
+        QCOMPARE(verdict->text(), QStringLiteral("正确"));
+        auto *wrong = find<OptionButton>(w, QStringLiteral("Optbutton(%1)").arg((first.key + 1) % 4));
+        QVERIFY(wrong);
+        QTest::mouseClick(wrong, Qt::LeftButton);
+        QCOMPARE(verdict->text(), QStringLiteral("错误"));
         QVERIFY(click(form, QStringLiteral("Command1")));
-        QCOMPARE(Forms::find(QStringLiteral("Form9"))->label(QStringLiteral("Label2"))->caption(), first.commentary);
+        auto *commentary = find<Label>(QStringLiteral("Form9"), QStringLiteral("Label2"));
+        QVERIFY(commentary);
+        QCOMPARE(commentary->caption(), first.commentary);
         for (std::size_t q = 1; q <= questions->size(); ++q)
             QVERIFY(click(form, QStringLiteral("cmd(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(questions->size()));
-        QVERIFY(Forms::find(QStringLiteral("Form38"))->label(QStringLiteral("Label1"))->caption().contains(QStringLiteral("已做完")));
+        noticeText = find<Label>(QStringLiteral("Form38"), QStringLiteral("Label1"));
+        QVERIFY(noticeText);
+        QVERIFY(noticeText->caption().contains(QStringLiteral("已做完")));
 
         QVERIFY(click(form, QStringLiteral("Command5")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(form));
         QVERIFY(window()->isVisible());
-        QCOMPARE(sections()->text(), sectionName);
+        list = sections();
+        QVERIFY(list);
+        QCOMPARE(list->text(), sectionName);
         QCOMPARE(CurrentQuestion, std::int16_t(0));
     }
 
@@ -309,53 +395,78 @@ private slots:
         QFETCH(int, chapter);
         QFETCH(int, section);
         QFETCH(QString, choice);
-        chooseChapter(chapter);
-        chooseSection(section);
+        QVERIFY(chooseChapter(chapter));
+        QVERIFY(chooseSection(section));
         const QString chapterCaption = study::chapters().at(chapter).caption;
-        const QString sectionName = sections()->text();
+        ListBox *list = sections();
+        QVERIFY(list);
+        const QString sectionName = list->text();
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-        ComboBox *types = Forms::find(choice)->comboBox(QStringLiteral("Combo3"));
+        auto *types = find<ComboBox>(choice, QStringLiteral("Combo3"));
+        QVERIFY(types);
         QVERIFY(testing::chooseInList(types, QStringLiteral("填空题")));
 
         Form *fill = Forms::find(QStringLiteral("Form5"));
         QVERIFY(fill && fill->isVisible());
-        QVERIFY(Forms::find(choice)->isHidden());
-        QCOMPARE(fill->label(QStringLiteral("Label6"))->caption(), chapterCaption);
-        QCOMPARE(fill->label(QStringLiteral("Label3"))->caption(), sectionName);
-        QCOMPARE(fill->label(QStringLiteral("Label2"))->caption(), QStringLiteral("请单击“下一题”按钮开始做填空题"));
-        QCOMPARE(fill->label(QStringLiteral("Label2"))->align(), Align::Center);
-        QCOMPARE(fill->listBox(QStringLiteral("List1"))->text(), QStringLiteral("共一套"));
+        Form *choiceWindow = testing::window(choice);
+        QVERIFY(choiceWindow);
+        QVERIFY(choiceWindow->isHidden());
+        auto *chapterLabel = find<Label>(fill, QStringLiteral("Label6"));
+        QVERIFY(chapterLabel);
+        QCOMPARE(chapterLabel->caption(), chapterCaption);
+        auto *sectionLabel = find<Label>(fill, QStringLiteral("Label3"));
+        QVERIFY(sectionLabel);
+        QCOMPARE(sectionLabel->caption(), sectionName);
+        auto *question = find<Label>(fill, QStringLiteral("Label2"));
+        QVERIFY(question);
+        QCOMPARE(question->caption(), QStringLiteral("请单击“下一题”按钮开始做填空题"));
+        QCOMPARE(question->align(), Align::Center);
+        auto *sets = find<ListBox>(fill, QStringLiteral("List1"));
+        QVERIFY(sets);
+        QCOMPARE(sets->text(), QStringLiteral("共一套"));
         QCOMPARE(CurrentQuestion, std::int16_t(0));
 
         const std::vector<study::FillIn> *questions = study::fillIns(chapterCaption, sectionName);
         QVERIFY(questions && !questions->empty());
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(0)")));
-        QVERIFY(Forms::find(QStringLiteral("Form38"))->label(QStringLiteral("Label1"))->caption().startsWith(QStringLiteral("如果想重做本套“填空题”")));
+        auto *notice = find<Label>(QStringLiteral("Form38"), QStringLiteral("Label1"));
+        QVERIFY(notice);
+        QVERIFY(notice->caption().startsWith(QStringLiteral("如果想重做本套“填空题”")));
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
-        QCOMPARE(fill->label(QStringLiteral("Label2"))->caption(), questions->front().text);
-        QCOMPARE(fill->label(QStringLiteral("Label2"))->align(), Align::Left);
-        TextBox *answer = fill->textBox(QStringLiteral("Text1"));
+        QCOMPARE(question->caption(), questions->front().text);
+        QCOMPARE(question->align(), Align::Left);
+        auto *answer = find<TextBox>(fill, QStringLiteral("Text1"));
+        QVERIFY(answer);
         answer->setFocus();
         testing::typeText(answer, QStringLiteral("Popup"));
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
-        QCOMPARE(Forms::find(QStringLiteral("Form9"))->label(QStringLiteral("Label2"))->caption(),
+        auto *commentary = find<Label>(QStringLiteral("Form9"), QStringLiteral("Label2"));
+        QVERIFY(commentary);
+        QCOMPARE(commentary->caption(),
                  QStringLiteral("你输入的答案是：Popup\n\n") + questions->front().answer + QStringLiteral("\n\n "));
         for (std::size_t q = 1; q <= questions->size(); ++q)
             QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(questions->size()));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form9")));
-        QVERIFY(Forms::find(QStringLiteral("Form38"))->label(QStringLiteral("Label1"))->caption().startsWith(
-            choice == QLatin1String("Form47") ? QStringLiteral("本套填空题已做完！，") : QStringLiteral("本套题已做完！")));
+        notice = find<Label>(QStringLiteral("Form38"), QStringLiteral("Label1"));
+        QVERIFY(notice);
+        QVERIFY(notice->caption().startsWith(choice == QLatin1String("Form47") ? QStringLiteral("本套填空题已做完！，")
+                                                                               : QStringLiteral("本套题已做完！")));
         QCOMPARE(answer->text(), QString());
 
         // Back to the multiple-choice window of the same section.
-        types = fill->comboBox(QStringLiteral("Combo3"));
+        types = find<ComboBox>(fill, QStringLiteral("Combo3"));
+        QVERIFY(types);
         QVERIFY(testing::chooseInList(types, QStringLiteral("选择题")));
         study::ChoiceWindow *back = Forms::get<study::ChoiceWindow>(choice);
         QVERIFY(back->isVisible());
         QVERIFY(fill->isHidden());
-        QCOMPARE(back->listBox(QStringLiteral("List1"))->text(), QStringLiteral("共一套"));
-        QCOMPARE(back->label(QStringLiteral("Label4"))->caption(), sectionName);
+        auto *backSets = find<ListBox>(back, QStringLiteral("List1"));
+        QVERIFY(backSets);
+        QCOMPARE(backSets->text(), QStringLiteral("共一套"));
+        auto *backSection = find<Label>(back, QStringLiteral("Label4"));
+        QVERIFY(backSection);
+        QCOMPARE(backSection->caption(), sectionName);
         QCOMPARE(CurrentQuestion, std::int16_t(0));
     }
 
@@ -387,33 +498,46 @@ private slots:
             return all;
         };
         const QString caption = study::chapters().at(chapter).caption;
-        chooseChapter(chapter);
-        chooseSection(sections()->count() - 1);
-        const QString sectionName = sections()->text();
+        QVERIFY(chooseChapter(chapter));
+        ListBox *list = sections();
+        QVERIFY(list);
+        QVERIFY(chooseSection(list->count() - 1));
+        const QString sectionName = list->text();
 
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         QVERIFY(shown(choice));
         QVERIFY(!shown(otherChoice));
-        Form *choiceWindow = Forms::find(choice);
-        QCOMPARE(choiceWindow->label(QStringLiteral("Label3"))->caption(), caption);
-        QCOMPARE(items(choiceWindow->comboBox(QStringLiteral("Combo3"))), types);
+        Form *choiceWindow = testing::window(choice);
+        QVERIFY(choiceWindow);
+        auto *chapterLabel = find<Label>(choiceWindow, QStringLiteral("Label3"));
+        QVERIFY(chapterLabel);
+        QCOMPARE(chapterLabel->caption(), caption);
+        auto *choiceTypes = find<ComboBox>(choiceWindow, QStringLiteral("Combo3"));
+        QVERIFY(choiceTypes);
+        QCOMPARE(items(choiceTypes), types);
 
-        QVERIFY(testing::chooseInList(choiceWindow->comboBox(QStringLiteral("Combo3")), QStringLiteral("填空题")));
+        QVERIFY(testing::chooseInList(choiceTypes, QStringLiteral("填空题")));
         Form *fill = Forms::find(QStringLiteral("Form5"));
         QVERIFY(fill && fill->isVisible());
-        QCOMPARE(items(fill->comboBox(QStringLiteral("Combo3"))), types);
+        auto *fillTypes = find<ComboBox>(fill, QStringLiteral("Combo3"));
+        QVERIFY(fillTypes);
+        QCOMPARE(items(fillTypes), types);
         const std::vector<study::FillIn> *questions = study::fillIns(caption, sectionName);
         QVERIFY(questions && !questions->empty());
         for (std::size_t q = 0; q <= questions->size(); ++q)
             QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
-        QVERIFY(Forms::find(QStringLiteral("Form38"))->label(QStringLiteral("Label1"))->caption().startsWith(
-            basics ? QStringLiteral("本套填空题已做完！，") : QStringLiteral("本套题已做完！如果")));
+        auto *notice = find<Label>(QStringLiteral("Form38"), QStringLiteral("Label1"));
+        QVERIFY(notice);
+        QVERIFY(notice->caption().startsWith(basics ? QStringLiteral("本套填空题已做完！，")
+                                                    : QStringLiteral("本套题已做完！如果")));
 
-        QVERIFY(testing::chooseInList(fill->comboBox(QStringLiteral("Combo3")), QStringLiteral("选择题")));
+        QVERIFY(testing::chooseInList(fillTypes, QStringLiteral("选择题")));
         QVERIFY(shown(choice));
         QVERIFY(!shown(otherChoice));
         QVERIFY(fill->isHidden());
-        QCOMPARE(Forms::find(choice)->label(QStringLiteral("Label3"))->caption(), caption);
+        chapterLabel = find<Label>(choice, QStringLiteral("Label3"));
+        QVERIFY(chapterLabel);
+        QCOMPARE(chapterLabel->caption(), caption);
 
         // Its quiz: back to the menu, "测验评析", the chapter chosen in the list.
         QVERIFY(click(choice, QStringLiteral("Command5")));
@@ -421,10 +545,15 @@ private slots:
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command3")));
         testing::settle();
         QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command2")));
-        QVERIFY(testing::chooseInList(Forms::find(QStringLiteral("Form4"))->comboBox(QStringLiteral("Combo1")), caption));
+        auto *chapters = find<ComboBox>(QStringLiteral("Form4"), QStringLiteral("Combo1"));
+        QVERIFY(chapters);
+        QVERIFY(testing::chooseInList(chapters, caption));
         QCOMPARE(shown(QStringLiteral("Form48")), basics);
         QCOMPARE(shown(QStringLiteral("Form4")), !basics);
-        QCOMPARE(Forms::find(basics ? QStringLiteral("Form48") : QStringLiteral("Form4"))->comboBox(QStringLiteral("Combo1"))->text(), caption);
+        auto *quizChapter =
+            find<ComboBox>(basics ? QStringLiteral("Form48") : QStringLiteral("Form4"), QStringLiteral("Combo1"));
+        QVERIFY(quizChapter);
+        QCOMPARE(quizChapter->text(), caption);
     }
 
     // Every switch of the type list, from each exercise window to each kind its list can offer:
@@ -478,16 +607,21 @@ private slots:
         QFETCH(QStringList, unloaded);
         QFETCH(QString, set);
         QFETCH(int, count);
-        chooseChapter(chapter);
-        chooseSection(section);
+        QVERIFY(chooseChapter(chapter));
+        QVERIFY(chooseSection(section));
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         const QString wayIn = Forms::isLoaded(QStringLiteral("Form47")) ? QStringLiteral("Form47") : QStringLiteral("Form6");
         const QHash<QString, QString> kindOf{{QStringLiteral("Form5"), QStringLiteral("填空题")},
                                              {QStringLiteral("Form7"), QStringLiteral("操作题")},
                                              {QStringLiteral("Form8"), QStringLiteral("应用题")}};
-        if (from != wayIn)
-            QVERIFY(testing::chooseInList(Forms::find(wayIn)->comboBox(QStringLiteral("Combo3")), kindOf.value(from)));
-        QVERIFY(Forms::find(from)->isVisible());
+        if (from != wayIn) {
+            auto *wayInTypes = find<ComboBox>(wayIn, QStringLiteral("Combo3"));
+            QVERIFY(wayInTypes);
+            QVERIFY(testing::chooseInList(wayInTypes, kindOf.value(from)));
+        }
+        Form *source = testing::window(from);
+        QVERIFY(source);
+        QVERIFY(source->isVisible());
         for (const char *name : {"Form5", "Form6", "Form7", "Form8"})
             QVERIFY(Forms::get(QString::fromLatin1(name)));
         CurrentQuestion = 3;
@@ -495,15 +629,25 @@ private slots:
         for (const QString &name : unloaded)
             QVERIFY(stay.removeAll(name) == 1);
 
-        QVERIFY(testing::chooseInList(Forms::find(from)->comboBox(QStringLiteral("Combo3")), kind));
+        auto *types = find<ComboBox>(source, QStringLiteral("Combo3"));
+        QVERIFY(types);
+        QVERIFY(testing::chooseInList(types, kind));
         QCOMPARE(Forms::loaded(), stay);
-        Form *shown = Forms::find(to);
+        Form *shown = testing::window(to);
+        QVERIFY(shown);
         QVERIFY(shown->isVisible());
-        QCOMPARE(shown->comboBox(QStringLiteral("Combo3"))->text(), kind);
-        QCOMPARE(Forms::find(from)->isVisible(), from == to);
+        auto *shownTypes = find<ComboBox>(shown, QStringLiteral("Combo3"));
+        QVERIFY(shownTypes);
+        QCOMPARE(shownTypes->text(), kind);
+        source = testing::window(from);
+        QVERIFY(source);
+        QCOMPARE(source->isVisible(), from == to);
         QCOMPARE(CurrentQuestion, std::int16_t(count));
-        if (!set.isEmpty())
-            QCOMPARE(shown->listBox(QStringLiteral("List1"))->text(), set);
+        if (!set.isEmpty()) {
+            auto *sets = find<ListBox>(shown, QStringLiteral("List1"));
+            QVERIFY(sets);
+            QCOMPARE(sets->text(), set);
+        }
     }
 
     void everySectionHasFillIns()
@@ -522,24 +666,34 @@ private slots:
 
     void operationExercises()
     {
-        chooseChapter(3);
-        chooseSection(2);                        // 常用函数: two sets
+        QVERIFY(chooseChapter(3));
+        QVERIFY(chooseSection(2));               // 常用函数: two sets
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-        ComboBox *types = Forms::find(QStringLiteral("Form6"))->comboBox(QStringLiteral("Combo3"));
+        auto *types = find<ComboBox>(QStringLiteral("Form6"), QStringLiteral("Combo3"));
+        QVERIFY(types);
         QCOMPARE(types->count(), 3);
         QVERIFY(testing::chooseInList(types, types->itemText(2)));
         Form *op = Forms::find(QStringLiteral("Form7"));
         QVERIFY(op && op->isVisible());
-        QVERIFY(Forms::find(QStringLiteral("Form6"))->isHidden());
-        ListBox *sets = op->listBox(QStringLiteral("List1"));
+        Form *choice = testing::window(QStringLiteral("Form6"));
+        QVERIFY(choice);
+        QVERIFY(choice->isHidden());
+        auto *sets = find<ListBox>(op, QStringLiteral("List1"));
+        QVERIFY(sets);
         QCOMPARE(sets->count(), 2);
         QCOMPARE(sets->text(), QStringLiteral("第一套"));
-        const QString task = op->label(QStringLiteral("Label3"))->caption();
+        auto *taskLabel = find<Label>(op, QStringLiteral("Label3"));
+        QVERIFY(taskLabel);
+        const QString task = taskLabel->caption();
         QCOMPARE(task.count(QLatin1Char('\n')), 9);
         QVERIFY(task.startsWith(QStringLiteral("\n1.请通过立即窗口试验下列函数操作：\n\n2.将数据105.678保留两位小数")));
         sets->setListIndex(1);
-        QTest::mouseClick(op->button(QStringLiteral("Command1(2)")), Qt::LeftButton);
-        QCOMPARE(Forms::find(QStringLiteral("Form30"))->label(QStringLiteral("Label1"))->caption(), QStringLiteral("  在立即窗口内输入：? Len(a$)"));
+        auto *third = find<Button>(op, QStringLiteral("Command1(2)"));
+        QVERIFY(third);
+        QTest::mouseClick(third, Qt::LeftButton);
+        auto *hint = find<Label>(QStringLiteral("Form30"), QStringLiteral("Label1"));
+        QVERIFY(hint);
+        QCOMPARE(hint->caption(), QStringLiteral("  在立即窗口内输入：? Len(a$)"));
         QVERIFY(click(QStringLiteral("Form30"), QStringLiteral("Command1")));
 
         // A step without a hint leaves the hint window's design text.
@@ -552,28 +706,43 @@ private slots:
         Form *app = nullptr;
         QVERIFY(openApplications(5, 1, app));    // 按钮控件和选择控件: four sets
         QVERIFY(app && app->isVisible());
-        QVERIFY(Forms::find(QStringLiteral("Form6"))->isHidden());
-        ListBox *sets = app->listBox(QStringLiteral("List1"));
+        Form *choice = testing::window(QStringLiteral("Form6"));
+        QVERIFY(choice);
+        QVERIFY(choice->isHidden());
+        auto *sets = find<ListBox>(app, QStringLiteral("List1"));
+        QVERIFY(sets);
         QCOMPARE(sets->count(), 4);
         QCOMPARE(sets->text(), QStringLiteral("第一套"));
-        const QString first = app->textArea(QStringLiteral("Text1"))->text();
+        auto *task = find<TextArea>(app, QStringLiteral("Text1"));
+        QVERIFY(task);
+        const QString first = task->text();
         QVERIFY(first != QStringLiteral("Text1") && !first.isEmpty());
         sets->setListIndex(2);
-        QVERIFY(app->textArea(QStringLiteral("Text1"))->text() != first);
+        QVERIFY(task->text() != first);
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command3")));
-        QVERIFY(Forms::find(QStringLiteral("Form41")) && Forms::find(QStringLiteral("Form41"))->isVisible());
+        Form *sample = testing::window(QStringLiteral("Form41"));
+        QVERIFY(sample);
+        QVERIFY(sample->isVisible());
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command1")));
-        QVERIFY(Forms::find(QStringLiteral("Form51"))->isVisible());
-        QVERIFY(Forms::find(QStringLiteral("Form51"))->textArea(QStringLiteral("Text1"))->text() != QStringLiteral("Text1"));
-        testing::rightPress(app->textArea(QStringLiteral("Text1"))->viewport());
-        QVERIFY(app->menu(QStringLiteral("popmenu"))->isVisible());
-        app->menu(QStringLiteral("popmenu"))->hide();
+        Form *reference = testing::window(QStringLiteral("Form51"));
+        QVERIFY(reference);
+        QVERIFY(reference->isVisible());
+        auto *program = find<TextArea>(reference, QStringLiteral("Text1"));
+        QVERIFY(program);
+        QVERIFY(program->text() != QStringLiteral("Text1"));
+        testing::rightPress(task->viewport());
+        auto *popup = find<QMenu>(app, QStringLiteral("popmenu"));
+        QVERIFY(popup);
+        QVERIFY(popup->isVisible());
+        popup->hide();
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command5")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form8")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form6")));
         QVERIFY(window()->isVisible());
-        QVERIFY(Forms::find(QStringLiteral("Form41"))->isVisible());   // sample windows live on their own
+        sample = testing::window(QStringLiteral("Form41"));
+        QVERIFY(sample);
+        QVERIFY(sample->isVisible());   // sample windows live on their own
     }
 
     void aSetWithoutReferenceProgramHasNoHint()
@@ -581,7 +750,9 @@ private slots:
         Form *app = nullptr;
         QVERIFY(openApplications(12, 1, app));   // Visual Basic工程结构
         QVERIFY(app);
-        QVERIFY(!app->textArea(QStringLiteral("Text1"))->text().isEmpty());
+        auto *task = find<TextArea>(app, QStringLiteral("Text1"));
+        QVERIFY(task);
+        QVERIFY(!task->text().isEmpty());
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command1")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form51")) || Forms::find(QStringLiteral("Form51"))->isHidden());
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command5")));
@@ -597,9 +768,13 @@ private slots:
         for (const auto &cs : keys) {
             Form *app = nullptr;
             QVERIFY(openApplications(cs[0], cs[1], app));
-            QVERIFY2(app && app->isVisible(), qPrintable(sections()->text()));
-            QVERIFY2(app->listBox(QStringLiteral("List1"))->count() >= 1, qPrintable(sections()->text()));
-            sets += app->listBox(QStringLiteral("List1"))->count();
+            ListBox *list = sections();
+            QVERIFY(list);
+            QVERIFY2(app && app->isVisible(), qPrintable(list->text()));
+            auto *appSets = find<ListBox>(app, QStringLiteral("List1"));
+            QVERIFY(appSets);
+            QVERIFY2(appSets->count() >= 1, qPrintable(list->text()));
+            sets += appSets->count();
             QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command5")));
             testing::settle();
             QVERIFY(window()->isVisible());
@@ -609,13 +784,15 @@ private slots:
 
     void returnLeadsToAFreshMenuAndAFreshWindow()
     {
-        chooseChapter(8);
+        QVERIFY(chooseChapter(8));
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command3")));
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form59")});
         QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command1")));
         QCOMPARE(window()->chosenChapter(), study::publicBasicsFirst());
-        QCOMPARE(sections()->text(), QStringLiteral("算法"));
+        ListBox *list = sections();
+        QVERIFY(list);
+        QCOMPARE(list->text(), QStringLiteral("算法"));
     }
 };
 

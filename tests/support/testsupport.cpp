@@ -86,22 +86,32 @@ void resetProgram()
     openedAddresses().clear();
 }
 
-void notFound(const QString &form, const QString &name, const char *kind, const std::source_location &at)
+void notFound(const QString &formName, const vb::Form *form, const QString &name, const char *kind,
+              const std::source_location &at)
 {
-    const vb::Form *f = vb::Forms::find(form);
-    const QWidget *w = f ? f->control(name) : nullptr;
-    const QString why = !f   ? QStringLiteral("the window is not loaded")
-                        : !w ? QStringLiteral("the window has no such control")
-                             : QStringLiteral("it is a %1, not a %2")
-                                   .arg(QLatin1String(w->metaObject()->className()), QLatin1String(kind));
-    QTest::qFail(qPrintable(QStringLiteral("%1.%2 not found: %3").arg(form, name, why)), at.file_name(),
+    const QObject *c = form ? form->object(name) : nullptr;
+    const QString why = !form ? QStringLiteral("the window is not loaded")
+                        : !c  ? QStringLiteral("the window has no such control")
+                              : QStringLiteral("it is a %1, not a %2")
+                                   .arg(QLatin1String(c->metaObject()->className()), QLatin1String(kind));
+    const QString where = formName.isEmpty() ? QStringLiteral("(no window)") : formName;
+    QTest::qFail(qPrintable(QStringLiteral("%1.%2 not found: %3").arg(where, name, why)), at.file_name(),
                  int(at.line()));
 }
 
-bool click(const QString &form, const QString &name)
+vb::Form *window(const QString &form, std::source_location at)
+{
+    vb::Form *f = vb::Forms::find(form);
+    if (!f)
+        QTest::qFail(qPrintable(QStringLiteral("window %1 not found: it is not loaded").arg(form)), at.file_name(),
+                     int(at.line()));
+    return f;
+}
+
+bool click(const QString &form, const QString &name, std::source_location at)
 {
     return passed([&] {
-        QWidget *w = find(form, name);
+        QWidget *w = find(form, name, at);
         QVERIFY2(w, qPrintable(form + QLatin1Char('.') + name));
         // The click lands where the learner's would: on whatever lies at the control's centre in
         // its window, which must be the control itself (or a part of it).
@@ -247,19 +257,21 @@ bool chooseInList(QComboBox *combo, const QString &text)
     });
 }
 
-bool chooseFromMenuBar(vb::Form *form, const QString &menuName, const QString &itemName)
+bool chooseFromMenuBar(vb::Form *form, const QString &menuName, const QString &itemName, std::source_location at)
 {
     return passed([&] {
         QVERIFY(form && form->isVisible());
         auto *bar = form->findChild<QMenuBar *>();
         QVERIFY(bar && bar->isVisible());
-        QMenu *menu = form->menu(menuName);
+        QMenu *menu = find<QMenu>(form, menuName, at);
         QVERIFY2(menu, qPrintable(menuName));
+        QAction *item = find<QAction>(form, itemName, at);
+        QVERIFY2(item, qPrintable(itemName));
         const QRect title = bar->actionGeometry(menu->menuAction());
         QVERIFY2(!title.isEmpty() && bar->rect().contains(title), qPrintable(menuName));
         QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
         QTRY_VERIFY(menu->isVisible());
-        QVERIFY(clickMenuItem(menu, form->menuItem(itemName)));
+        QVERIFY(clickMenuItem(menu, item));
     });
 }
 

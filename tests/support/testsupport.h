@@ -39,24 +39,46 @@ void resetProgram();
 // Addresses handed to the desktop since the last reset.
 QList<QUrl> &openedAddresses();
 
-// Fails the running test, at `at`, for a window's control that find() did not find.
-void notFound(const QString &form, const QString &name, const char *kind, const std::source_location &at);
-// A window's control by its designer name. A window that is not loaded, or has no such control of
-// that kind, fails the running test, naming both, and the answer is null: the failure alone does
-// not end the test, so a test checks the answer before it uses it:
+// Fails the running test, at `at`, for a control that find() did not find: the window `form`
+// (`formName`; null when it is not loaded) has no control `name` of the kind `kind`.
+void notFound(const QString &formName, const vb::Form *form, const QString &name, const char *kind,
+              const std::source_location &at);
+// A window's control by its designer name, of any kind the window holds: widgets, vb::Timer, QMenu,
+// QAction. A null window, or one without such a control of that kind, fails the running test,
+// naming both, and the answer is null: the failure alone does not end the test, so a test checks
+// the answer before it uses it:
+//     auto *seconds = find<Timer>(bar, QStringLiteral("Timer2"));
+//     QVERIFY(seconds);
+template <class T = QWidget>
+T *find(const vb::Form *form, const QString &name, std::source_location at = std::source_location::current())
+{
+    T *control = form ? qobject_cast<T *>(form->object(name)) : nullptr;
+    if (!control)
+        notFound(form ? form->formName() : QString(), form, name, T::staticMetaObject.className(), at);
+    return control;
+}
+// The same, in the window of that form name, which must be loaded:
 //     auto *ticket = find<TextBox>(windows::Login, QStringLiteral("Text1"));
 //     QVERIFY(ticket);
 template <class T = QWidget>
 T *find(const QString &form, const QString &name, std::source_location at = std::source_location::current())
 {
-    vb::Form *f = vb::Forms::find(form);
-    T *control = f ? qobject_cast<T *>(f->control(name)) : nullptr;
+    const vb::Form *f = vb::Forms::find(form);
+    T *control = f ? qobject_cast<T *>(f->object(name)) : nullptr;
     if (!control)
-        notFound(form, name, T::staticMetaObject.className(), at);
+        notFound(form, f, name, T::staticMetaObject.className(), at);
     return control;
 }
-// Clicks a control with the mouse at its centre; fails when something else lies there.
-[[nodiscard]] bool click(const QString &form, const QString &name);
+// A loaded window by its form name, without loading it. A window that is not loaded fails the
+// running test, naming it, and the answer is null, to be checked before use:
+//     vb::Form *bar = window(windows::ExamBar);
+//     QVERIFY(bar);
+// A test that means a window not to be loaded asks vb::Forms::isLoaded or vb::Forms::find.
+vb::Form *window(const QString &form, std::source_location at = std::source_location::current());
+// Clicks a control with the mouse at its centre; fails when something else lies there. A control
+// it does not find fails the test at the caller's line.
+[[nodiscard]] bool click(const QString &form, const QString &name,
+                         std::source_location at = std::source_location::current());
 void rightPress(QWidget *w);
 // Types a text key by key, Chinese characters included (as an input method delivers them).
 void typeText(QWidget *w, const QString &text);
@@ -93,8 +115,10 @@ void answerNextBox(const QString &answer, SeenBox *seen = nullptr, std::function
 // learner does: F4 opens the list, Home and Down move in it, Enter chooses.
 [[nodiscard]] bool chooseInList(QComboBox *combo, const QString &text);
 // Chooses an item of a window's menu bar with the mouse: a click on the menu's title in the bar,
-// then on the item in the menu that drops down.
-[[nodiscard]] bool chooseFromMenuBar(vb::Form *form, const QString &menu, const QString &item);
+// then on the item in the menu that drops down. A menu or item it does not find fails the test at
+// the caller's line.
+[[nodiscard]] bool chooseFromMenuBar(vb::Form *form, const QString &menu, const QString &item,
+                                     std::source_location at = std::source_location::current());
 // Clicks an item of a menu that is on show.
 [[nodiscard]] bool clickMenuItem(QMenu *menu, QAction *item);
 
