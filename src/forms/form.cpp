@@ -446,7 +446,7 @@ QWidget *Form::addControl(const QJsonObject &entry, QWidget *container)
 
 QWidget *Form::control(const QString &name) const
 {
-    return qobject_cast<QWidget *>(m_controls.value(name));
+    return qobject_cast<QWidget *>(object(name));
 }
 
 void Form::noSuchControl(const QString &name, const char *kind) const

@@ -64,10 +64,11 @@ template <class T = QWidget>
 T *find(const QString &form, const QString &name, std::source_location at = std::source_location::current())
 {
     const vb::Form *f = vb::Forms::find(form);
-    T *control = f ? qobject_cast<T *>(f->object(name)) : nullptr;
-    if (!control)
-        notFound(form, f, name, T::staticMetaObject.className(), at);
-    return control;
+    if (!f) {
+        notFound(form, nullptr, name, T::staticMetaObject.className(), at);
+        return nullptr;
+    }
+    return find<T>(f, name, at);
 }
 // A loaded window by its form name, without loading it. A window that is not loaded fails the
 // running test, naming it, and the answer is null, to be checked before use:
