@@ -359,16 +359,11 @@ private slots:
     void examBarCountsDownAndEndsTheExam()
     {
         QVERIFY(startExam(QStringLiteral("第一套")));
-        Form *bar = testing::window(QStringLiteral("Form49"));
-        QVERIFY(bar);
-        auto *minuteTimer = find<Timer>(bar, QStringLiteral("Timer1"));
-        QVERIFY(minuteTimer);
-        auto *secondTimer = find<Timer>(bar, QStringLiteral("Timer2"));
-        QVERIFY(secondTimer);
+        FIND_WINDOW(bar, QStringLiteral("Form49"));
+        FIND(Timer, minuteTimer, bar, QStringLiteral("Timer1"));
+        FIND(Timer, secondTimer, bar, QStringLiteral("Timer2"));
         secondTimer->tick();
-        auto *seconds = find<Label>(bar, QStringLiteral("Label3"));
-        QVERIFY(seconds);
-        QCOMPARE(seconds->caption(), QStringLiteral("59"));
+        COMPARE_SHOWN(bar, QStringLiteral("Label3"), QStringLiteral("59"));
         for (int i = 1; i <= 85; ++i)
             minuteTimer->tick();
         auto *minutes = find<Label>(bar, QStringLiteral("Label5"));

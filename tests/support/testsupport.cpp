@@ -108,11 +108,49 @@ vb::Form *window(const QString &form, std::source_location at)
     return f;
 }
 
+std::optional<QString> shown(const vb::Form *form, const QString &name, std::source_location at)
+{
+    QWidget *w = find(form, name, at);
+    if (!w)
+        return std::nullopt;
+    if (auto *l = qobject_cast<vb::Label *>(w))
+        return l->caption();
+    if (auto *b = qobject_cast<vb::Button *>(w))
+        return b->caption();
+    if (auto *o = qobject_cast<vb::OptionButton *>(w))
+        return o->caption();
+    if (auto *f = qobject_cast<vb::Frame *>(w))
+        return f->title();
+    if (auto *t = qobject_cast<vb::TextBox *>(w))
+        return t->text();
+    if (auto *t = qobject_cast<vb::TextArea *>(w))
+        return t->text();
+    if (auto *c = qobject_cast<vb::ComboBox *>(w))
+        return c->text();
+    if (auto *l = qobject_cast<vb::ListBox *>(w))
+        return l->text();
+    QTest::qFail(qPrintable(QStringLiteral("%1.%2 shows no text: it is a %3")
+                                .arg(form->formName(), name, QLatin1String(w->metaObject()->className()))),
+                 at.file_name(), int(at.line()));
+    return std::nullopt;
+}
+
+std::optional<QString> shown(const QString &form, const QString &name, std::source_location at)
+{
+    const vb::Form *f = vb::Forms::find(form);
+    if (!f) {
+        notFound(form, nullptr, name, "QWidget", at);
+        return std::nullopt;
+    }
+    return shown(f, name, at);
+}
+
 bool click(const QString &form, const QString &name, std::source_location at)
 {
     return passed([&] {
         QWidget *w = find(form, name, at);
-        QVERIFY2(w, qPrintable(form + QLatin1Char('.') + name));
+        if (!w)
+            return;
         // The click lands where the learner's would: on whatever lies at the control's centre in
         // its window, which must be the control itself (or a part of it).
         QWidget *window = w->window();
@@ -264,9 +302,9 @@ bool chooseFromMenuBar(vb::Form *form, const QString &menuName, const QString &i
         auto *bar = form->findChild<QMenuBar *>();
         QVERIFY(bar && bar->isVisible());
         QMenu *menu = find<QMenu>(form, menuName, at);
-        QVERIFY2(menu, qPrintable(menuName));
         QAction *item = find<QAction>(form, itemName, at);
-        QVERIFY2(item, qPrintable(itemName));
+        if (!menu || !item)
+            return;
         const QRect title = bar->actionGeometry(menu->menuAction());
         QVERIFY2(!title.isEmpty() && bar->rect().contains(title), qPrintable(menuName));
         QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());

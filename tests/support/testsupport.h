@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QUrl>
 #include <functional>
+#include <optional>
 #include <source_location>
 
 namespace testing {
@@ -76,6 +77,13 @@ T *find(const QString &form, const QString &name, std::source_location at = std:
 //     QVERIFY(bar);
 // A test that means a window not to be loaded asks vb::Forms::isLoaded or vb::Forms::find.
 vb::Form *window(const QString &form, std::source_location at = std::source_location::current());
+// What the control `name` of `form` shows: the caption of a label, button, option button or frame,
+// the text of a text box or combo box, the chosen item of a list box. A window or control it does
+// not find, or one that shows no text, fails the running test at `at`, and the answer is empty.
+std::optional<QString> shown(const vb::Form *form, const QString &name,
+                             std::source_location at = std::source_location::current());
+std::optional<QString> shown(const QString &form, const QString &name,
+                             std::source_location at = std::source_location::current());
 // Clicks a control with the mouse at its centre; fails when something else lies there. A control
 // it does not find fails the test at the caller's line.
 [[nodiscard]] bool click(const QString &form, const QString &name,
@@ -124,3 +132,29 @@ void answerNextBox(const QString &answer, SeenBox *seen = nullptr, std::function
 [[nodiscard]] bool clickMenuItem(QMenu *menu, QAction *item);
 
 } // namespace testing
+
+// A lookup and its check as one statement. Each ends the test function it stands in, which must
+// return void, when the lookup fails: the failure is reported once, at the line of the macro,
+// naming the window and the control.
+//
+// Declares `var`, the control `name` of kind `T` of `form` (a form name or a window):
+//     FIND(Label, seconds, bar, QStringLiteral("Label3"));
+#define FIND(T, var, form, name)                                                                    \
+    T *var = testing::find<T>((form), (name));                                                      \
+    if (!var)                                                                                       \
+    return
+// Declares `var`, the loaded window of that form name:
+//     FIND_WINDOW(bar, QStringLiteral("Form49"));
+#define FIND_WINDOW(var, form)                                                                      \
+    vb::Form *var = testing::window(form);                                                          \
+    if (!var)                                                                                       \
+    return
+// Compares what a control shows (testing::shown) with `expected`:
+//     COMPARE_SHOWN(bar, QStringLiteral("Label3"), QStringLiteral("59"));
+#define COMPARE_SHOWN(form, name, expected)                                                         \
+    do {                                                                                            \
+        const std::optional<QString> shownText_ = testing::shown((form), (name));                   \
+        if (!shownText_)                                                                            \
+            return;                                                                                 \
+        QCOMPARE(*shownText_, QString(expected));                                                   \
+    } while (false)
