@@ -55,7 +55,7 @@ void PaperChooserWindow::load()
     vb::ComboBox *sets = comboBox(setList);
     sets->addItems(paperSetNames());
     sets->setText(paperSetNames().first());
-    option(writtenOption)->setChecked(true);
+    option(writtenOption)->setValue(true);
 }
 
 void PaperChooserWindow::startExam()

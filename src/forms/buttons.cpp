@@ -23,6 +23,15 @@ static QString shownCaption(const QString &text)
     return shown;
 }
 
+// The button's timer with its signals held back while it takes no input: a late click of a
+// screen reader's press emits nothing.
+template <class Control, class F> static void quietUnlessEnabled(Control *c, F &&runTimer)
+{
+    const bool wasQuiet = c->blockSignals(c->signalsBlocked() || !c->isEnabled());
+    runTimer();
+    c->blockSignals(wasQuiet);
+}
+
 // ---- Button
 
 Button::Button(QWidget *parent) : QPushButton(parent)
@@ -59,9 +68,7 @@ void Button::paintEvent(QPaintEvent *)
 
 void Button::timerEvent(QTimerEvent *e)
 {
-    const bool wasQuiet = blockSignals(signalsBlocked() || !isEnabled());
-    QPushButton::timerEvent(e);
-    blockSignals(wasQuiet);
+    quietUnlessEnabled(this, [&] { QPushButton::timerEvent(e); });
 }
 
 void Button::setBackColor(Colour c)
@@ -72,7 +79,15 @@ void Button::setBackColor(Colour c)
 
 // ---- OptionButton
 
-OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent) {}
+OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
+{
+    connect(this, &QAbstractButton::clicked, this, &OptionButton::chosen);
+    // Checked otherwise than by a click or by the program: a screen reader's Toggle.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on && !m_settingState)
+            emit chosen();
+    });
+}
 
 void OptionButton::setCaption(const QString &text)
 {
@@ -91,15 +106,28 @@ void OptionButton::setBackColor(Colour c)
 
 void OptionButton::timerEvent(QTimerEvent *e)
 {
-    const bool wasQuiet = blockSignals(signalsBlocked() || !isEnabled());
-    QRadioButton::timerEvent(e);
-    blockSignals(wasQuiet);
+    quietUnlessEnabled(this, [&] { QRadioButton::timerEvent(e); });
 }
 
 void OptionButton::nextCheckState()
 {
-    if (isEnabled())
-        QRadioButton::nextCheckState();
+    if (!isEnabled())
+        return;
+    // A click checks the option and then emits clicked: one chosen(), from clicked.
+    m_settingState = true;
+    QRadioButton::nextCheckState();
+    m_settingState = false;
+}
+
+void OptionButton::setValue(bool on)
+{
+    m_settingState = true;
+    // An option alone on in its group can be turned off only with the group's rule set aside.
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(exclusive && on);
+    setChecked(on);
+    setAutoExclusive(exclusive);
+    m_settingState = false;
 }
 
 QRect OptionButton::captionRect() const

@@ -28,10 +28,15 @@ private:
     Colour m_back = 0x8000000F;
 };
 
+// An option button. The learner chooses it with the mouse, the keyboard or a screen reader's
+// Toggle (which checks it without a click); each way emits chosen() once. The program sets and
+// clears it with setValue(), which emits no chosen().
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     explicit OptionButton(QWidget *parent = nullptr);
+    // Turned on or off by the program; off also in a group where one option is always on.
+    void setValue(bool on);
     void setCaption(const QString &text);
     QString caption() const;
     void setBackColor(Colour c);
@@ -45,6 +50,10 @@ protected:
     void timerEvent(QTimerEvent *e) override;
     // Chosen by a click only while the option takes input.
     void nextCheckState() override;
+signals:
+    void chosen();
+private:
+    bool m_settingState = false;   // checked by a click or by setValue: no chosen() from toggled
 };
 
 } // namespace vb

@@ -37,7 +37,7 @@ QuizWindow::QuizWindow(const QString &group)
     connect(button(previousButton), &QPushButton::clicked, this, [this] { turnQuestion(false); });
     connect(button(nextButton), &QPushButton::clicked, this, [this] { turnQuestion(true); });
     for (int i = 0; i < 4; ++i)
-        connect(option(optionName(i)), &QRadioButton::clicked, this, &QuizWindow::chooseAnswer);
+        connect(option(optionName(i)), &vb::OptionButton::chosen, this, &QuizWindow::chooseAnswer);
     connect(button(reviewButton), &QPushButton::clicked, this, &QuizWindow::showReview);
     connect(button(backButton), &QPushButton::clicked, this, &QuizWindow::goBack);
 }
@@ -111,12 +111,8 @@ void QuizWindow::showHint(const QString &text)
 
 void QuizWindow::clearOptions()
 {
-    for (int i = 0; i < 4; ++i) {
-        vb::OptionButton *o = option(optionName(i));
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+    for (int i = 0; i < 4; ++i)
+        option(optionName(i))->setValue(false);
 }
 
 // One question back or on; before the first question and after the last the window says so.

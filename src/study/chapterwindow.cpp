@@ -35,7 +35,7 @@ ChapterWindow::ChapterWindow() : Form(windows::designFile(QStringLiteral("study"
 
 void ChapterWindow::load()
 {
-    option(chapterOption(publicBasicsFirst()))->setChecked(true);
+    option(chapterOption(publicBasicsFirst()))->setValue(true);
     listBox(sectionList)->setListIndex(0);
     // The two multiple-choice windows are built while the learner chooses a section.
     Forms::buildAhead(windows::VbChoices, formName());

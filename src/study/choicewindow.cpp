@@ -32,7 +32,7 @@ ChoiceWindow::ChoiceWindow(const QString &group)
     connect(button(previousButton), &QPushButton::clicked, this, [this] { turnQuestion(false); });
     connect(button(nextButton), &QPushButton::clicked, this, [this] { turnQuestion(true); });
     for (int i = 0; i < 4; ++i)
-        connect(option(answerOption(i)), &QRadioButton::clicked, this, &ChoiceWindow::judgeAnswer);
+        connect(option(answerOption(i)), &vb::OptionButton::chosen, this, &ChoiceWindow::judgeAnswer);
     connect(button(commentaryButton), &QPushButton::clicked, this, &ChoiceWindow::showCommentary);
     connectTypeList(this, chapterLabel, sectionLabel);
     connect(button(backButton), &QPushButton::clicked, this, &ChoiceWindow::goBack);
@@ -97,21 +97,24 @@ void ChoiceWindow::showSectionStart(const QString &chapter, const QString &secti
     setQuestion(choiceTexts().value(QLatin1String("openPrompt")).toString());
 }
 
-void ChoiceWindow::open(const QString &chapter, const QString &sectionName)
+// The options' captions before the first question.
+void ChoiceWindow::showOptionPlaceholders()
 {
-    showSectionStart(chapter, sectionName);
     static const char *captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
     for (int i = 0; i < 4; ++i)
         option(answerOption(i))->setCaption(QString::fromUtf8(captions[i]));
+}
+
+void ChoiceWindow::open(const QString &chapter, const QString &sectionName)
+{
+    showSectionStart(chapter, sectionName);
+    showOptionPlaceholders();
     comboBox(typeList)->setText(kinds::Choice);
     vb::ListBox *sets = listBox(setList);
     sets->clear();
-    sets->addItemText(setName(0));
+    sets->addItemText(exerciseSetName(0));
     showWindow();
-    vb::OptionButton *d = option(answerOption(3));
-    d->setAutoExclusive(false);
-    d->setChecked(false);
-    d->setAutoExclusive(true);
+    option(answerOption(3))->setValue(false);
     sets->setListIndex(0);
 }
 
@@ -132,9 +135,7 @@ void ChoiceWindow::enterSection(const QString &chapter, const QString &sectionNa
     sets->clear();
     sets->addItemText(set);
     sets->setListIndex(0);
-    static const char *captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
-    for (int i = 0; i < 4; ++i)
-        option(answerOption(i))->setCaption(QString::fromUtf8(captions[i]));
+    showOptionPlaceholders();
     textBox(verdictBox)->setText(QString());
 }
 
@@ -155,12 +156,8 @@ void ChoiceWindow::turnQuestion(bool forward)
         Forms::unload(windows::Commentary);
     setQuestionLook(vb::Align::Left, 14);
     textBox(verdictBox)->setText(QString());
-    for (int i = 0; i < 4; ++i) {
-        vb::OptionButton *o = option(answerOption(i));
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+    for (int i = 0; i < 4; ++i)
+        option(answerOption(i))->setValue(false);
     if (!forward) {
         if (program::CurrentQuestion > 1)
             --program::CurrentQuestion;

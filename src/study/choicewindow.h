@@ -21,6 +21,7 @@ protected:
 private:
     void enterSection(const QString &chapter, const QString &section, const QString &set);
     void showSectionStart(const QString &chapter, const QString &section);
+    void showOptionPlaceholders();
     bool isVb() const { return m_group == QLatin1String("vb"); }
     const std::vector<Exercise> *section() const;
     void setQuestion(const QString &text);

@@ -61,8 +61,8 @@ const std::vector<Switch> &switches()
         const QString &fillIn = kinds::FillIn;
         const QString &operation = kinds::Operation;
         const QString &application = kinds::Application;
-        const QString onlySet = QStringLiteral("共一套");
-        const QString firstSet = setName(0);
+        const QString &onlySet = onlySetName;
+        const QString firstSet = exerciseSetName(0);
         return std::vector<Switch>{
             // from        kind         target                          set       unloads                              unload first  keep count
             {VbChoices,     choice,      Target::Itself,                 {},       {},                                  false,        false},
@@ -137,7 +137,7 @@ void connectTypeList(vb::Form *w, const QString &chapterLabel, const QString &se
     });
 }
 
-QString setName(int set)
+QString exerciseSetName(int set)
 {
     static const QStringList names = {QStringLiteral("第一套"), QStringLiteral("第二套"), QStringLiteral("第三套"),
                                       QStringLiteral("第四套")};

@@ -25,9 +25,11 @@ void addChosenSectionTypes(vb::ComboBox *types);
 // (exercisewindows.cpp); a kind a window has no row for does nothing.
 void connectTypeList(vb::Form *w, const QString &chapterLabel, const QString &sectionLabel);
 
-// The name of a section's set, by its number counted from 0, in the set lists of the exercise windows;
-// empty for a number past the names there are.
-QString setName(int set);
+// The name of a section's exercise set, by its number counted from 0, in the set lists of the
+// exercise windows; empty for a number past the names there are.
+QString exerciseSetName(int set);
+// The set list's one item for a section whose exercises of a kind are one set.
+inline const QString onlySetName = QStringLiteral("共一套");
 
 // The operation and application windows show one of a section's sets at a time.
 namespace sets {
@@ -52,7 +54,7 @@ void loadLists(vb::Form *w, const std::vector<Set> &all)
         return;
     for (const Set &s : all)
         if (s.chapter == chapter && s.section == section)
-            sets->addItemText(setName(s.set));
+            sets->addItemText(exerciseSetName(s.set));
 }
 
 // Shows a set window on a section with its first set selected; the selection shows the set, also when it was

@@ -62,7 +62,7 @@ void FillInWindow::enter(const QString &chapter, const QString &sectionName)
     w->comboBox(typeList)->setText(kinds::FillIn);
     vb::ListBox *sets = w->listBox(setList);
     sets->clear();
-    sets->addItemText(QStringLiteral("共一套"));
+    sets->addItemText(onlySetName);
     sets->setListIndex(0);
     w->textBox(answerBox)->setText(QString());
 }
