@@ -3,7 +3,7 @@
 #include "content/content.h"
 #include "forms/pictures.h"
 #include "forms/registry.h"
-#include "forms/taskbar.h"
+#include "forms/windowmanager.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -475,10 +475,12 @@ void bringBack(QWidget *window, bool activate)
 {
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    else
+        bringBackIfHeldMinimised(window);
     if (!window->isVisible())
         return;
     window->raise();
-    if (activate)
+    if (activate && !window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
         window->activateWindow();
 }
 
@@ -487,8 +489,8 @@ void Form::showWindow()
     if (m_unloaded)
         return;
     // Shown while minimised, a window would come up minimised, and the learner would see nothing
-    // change: it comes back first.
-    if (isMinimized())
+    // change: a hidden window is out of minimised before it is shown, one on show comes back.
+    if (!isVisible())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     bringBack(this);

@@ -1,4 +1,4 @@
-#include "forms/taskbar.h"
+#include "forms/windowmanager.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -22,16 +22,45 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     std::free(reply);
     return a;
 }
+
+// The connection to the X server, when the program runs on one.
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 } // namespace
 #endif
+
+void bringBackIfHeldMinimised(QWidget *window)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t *connection = x11Connection();
+    if (!window || !connection || !window->isVisible() || !window->testAttribute(Qt::WA_WState_Created))
+        return;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_atom_t wmState = atom(connection, "WM_STATE");
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, wmState, wmState, 0, 2), nullptr);
+    // The first field is the state: 3 is iconic (minimised).
+    const bool iconic = reply && xcb_get_property_value_length(reply) >= 4 &&
+                        *static_cast<const std::uint32_t *>(xcb_get_property_value(reply)) == 3;
+    std::free(reply);
+    if (iconic) {
+        xcb_map_window(connection, id);
+        xcb_flush(connection);
+    }
+#else
+    Q_UNUSED(window);
+#endif
+}
 
 void keepOutOfTaskbar(QWidget *window)
 {
 #if QT_CONFIG(xcb)
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = window ? x11Connection() : nullptr;
     if (!connection)
         return;
     // The toolkit keeps state atoms it finds on a window that is not mapped yet. A window shown

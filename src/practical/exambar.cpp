@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace practical {
 
@@ -25,6 +26,9 @@ const QString handInLabel = QStringLiteral("Label6");
 
 ExamBar::ExamBar() : Form(windows::designFile(QStringLiteral("practical"), windows::ExamBar))
 {
+    // The bar is worked with the mouse only: the keyboard stays with the window the candidate
+    // works in, also when a window manager offers the bar the keyboard as it brings it back.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     connect(label(showHideLabel), &vb::Label::clicked, this, &ExamBar::showOrHideTasks);
     connect(label(handInLabel), &vb::Label::clicked, this, &ExamBar::handIn);
     timer(minuteTimer)->onTick([this] { tickMinute(); });
@@ -36,14 +40,32 @@ void ExamBar::load()
     m_countdown = exam::Countdown{};
 }
 
+// The bar has no taskbar entry, and Alt+Tab passes it by: nothing else would bring it back. It
+// looks again whenever it is told it was minimised and whenever its window goes out of sight (a
+// window manager unmaps a window it minimises), once the window manager has finished.
 void ExamBar::changeEvent(QEvent *e)
 {
     Form::changeEvent(e);
-    // Once the window manager has finished minimising it. The bar has no taskbar entry, and
-    // Alt+Tab passes it by: nothing else would bring it back. It does not take the keyboard from
-    // the window the candidate works in.
     if (e->type() == QEvent::WindowStateChange && isMinimized())
-        QTimer::singleShot(0, this, [this] { vb::bringBack(this, false); });
+        comeBackSoon();
+}
+
+void ExamBar::showEvent(QShowEvent *e)
+{
+    Form::showEvent(e);
+    windowHandle()->installEventFilter(this);
+}
+
+bool ExamBar::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == windowHandle() && e->type() == QEvent::Expose && !windowHandle()->isExposed())
+        comeBackSoon();
+    return Form::eventFilter(watched, e);
+}
+
+void ExamBar::comeBackSoon()
+{
+    QTimer::singleShot(0, this, [this] { vb::bringBack(this); });
 }
 
 void ExamBar::tickSecond()

@@ -13,9 +13,12 @@ public:
 protected:
     void closeBox() override {}
     // The bar stays in reach: a window manager that minimises it (its own way, or by showing the
-    // desktop) sees it back on screen at once, above the other windows.
+    // desktop), however often, sees it back on screen at once, above the other windows.
     void changeEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 private:
+    void comeBackSoon();
     void tickMinute();
     void tickSecond();
     void showOrHideTasks();
