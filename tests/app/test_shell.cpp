@@ -24,8 +24,7 @@ const QString chooser = QStringLiteral("Form10");
 [[nodiscard]] bool typeSet(const QString &text)
 {
     return testing::passed([&] {
-        auto *combo = find<ComboBox>(chooser, QStringLiteral("Combo1"));
-        QVERIFY(combo);
+        FIND(ComboBox, combo, chooser, QStringLiteral("Combo1"));
         combo->lineEdit()->selectAll();
         QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
         testing::typeText(combo->lineEdit(), text);
@@ -51,39 +50,29 @@ private slots:
     void startShowsOnlyTheMainMenuInItsDesign()
     {
         QCOMPARE(Forms::loaded(), QStringList{menuForm});
-        Form *menu = testing::window(menuForm);
-        QVERIFY(menu);
+        FIND_WINDOW(menu, menuForm);
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->windowTitle(), QStringLiteral("Soralin信息技术教育软件系列"));
         QCOMPARE(menu->geometry(), QRect(236, 155, 482, 438));
-        auto *study = find<Button>(menuForm, QStringLiteral("Command1"));
-        QVERIFY(study);
+        FIND(Button, study, menuForm, QStringLiteral("Command1"));
         QCOMPARE(study->text(), QStringLiteral("同步训练"));
-        auto *quizzes = find<Button>(menuForm, QStringLiteral("Command2"));
-        QVERIFY(quizzes);
+        FIND(Button, quizzes, menuForm, QStringLiteral("Command2"));
         QCOMPARE(quizzes->text(), QStringLiteral("测验评析"));
-        auto *exams = find<Button>(menuForm, QStringLiteral("Command4"));
-        QVERIFY(exams);
+        FIND(Button, exams, menuForm, QStringLiteral("Command4"));
         QCOMPARE(exams->text(), QStringLiteral("模拟考试"));
-        auto *quit = find<Button>(menuForm, QStringLiteral("Command3"));
-        QVERIFY(quit);
+        FIND(Button, quit, menuForm, QStringLiteral("Command3"));
         QCOMPARE(quit->text(), QStringLiteral("退出"));
-        auto *web = find<Label>(menuForm, QStringLiteral("Label2"));
-        QVERIFY(web);
+        FIND(Label, web, menuForm, QStringLiteral("Label2"));
         QCOMPARE(web->caption(), QStringLiteral("Soralin网址：") + maker::webAddress);
-        auto *mail = find<Label>(menuForm, QStringLiteral("Label5"));
-        QVERIFY(mail);
-        QCOMPARE(mail->caption(), QStringLiteral("联系邮箱：") + maker::mailAddress);
+        COMPARE_SHOWN(menuForm, QStringLiteral("Label5"), QStringLiteral("联系邮箱：") + maker::mailAddress);
         QCOMPARE(web->backColor(), 0x0080C0FFu);
     }
 
     void enterRightAfterStartEndsTheProgram()
     {
-        Form *menu = testing::window(menuForm);
-        QVERIFY(menu);
+        FIND_WINDOW(menu, menuForm);
         QVERIFY(QTest::qWaitForWindowActive(menu));
-        QWidget *quit = find(menuForm, QStringLiteral("Command3"));
-        QVERIFY(quit);
+        FIND(QWidget, quit, menuForm, QStringLiteral("Command3"));
         QCOMPARE(QApplication::focusWidget(), quit);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(Forms::programEnded());
@@ -92,8 +81,7 @@ private slots:
 
     void closeBoxOfTheMenuEndsTheProgram()
     {
-        Form *menu = testing::window(menuForm);
-        QVERIFY(menu);
+        FIND_WINDOW(menu, menuForm);
         menu->close();
         QVERIFY(Forms::programEnded());
         QVERIFY(Forms::loaded().isEmpty());
@@ -126,8 +114,7 @@ private slots:
         QVERIFY(click(menuForm, button));
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{opens});
-        Form *opened = testing::window(opens);
-        QVERIFY(opened);
+        FIND_WINDOW(opened, opens);
         QVERIFY(opened->isVisible());
         QVERIFY(!menu);
     }
@@ -137,12 +124,10 @@ private slots:
         QPointer<Form> oldMenu = Forms::find(menuForm);
         QVERIFY(click(menuForm, QStringLiteral("Command4")));
         QCOMPARE(Forms::loaded(), QStringList{chooser});
-        Form *form = testing::window(chooser);
-        QVERIFY(form);
+        FIND_WINDOW(form, chooser);
         QVERIFY(form->isVisible());
         QCOMPARE(form->windowTitle(), QStringLiteral("全国计算机等级考试全真模拟"));
-        auto *about = find<Label>(chooser, QStringLiteral("Label2"));
-        QVERIFY(about);
+        FIND(Label, about, chooser, QStringLiteral("Label2"));
         const QString text = about->caption();
         QCOMPARE(text.count(QLatin1Char('\n')), 4);
         QVERIFY(!text.contains(QLatin1Char('\r')));
@@ -150,21 +135,17 @@ private slots:
         QVERIFY(text.endsWith(QStringLiteral("也可供用人部门录用和考核工作人员时参考。")));
         for (const QString &paragraph : text.split(QLatin1Char('\n')))
             QVERIFY(paragraph.startsWith(QStringLiteral("    ")) && paragraph.at(4) != QLatin1Char(' '));
-        auto *combo = find<ComboBox>(chooser, QStringLiteral("Combo1"));
-        QVERIFY(combo);
+        FIND(ComboBox, combo, chooser, QStringLiteral("Combo1"));
         QCOMPARE(combo->count(), papers::setCount());
         QCOMPARE(combo->itemText(0), QStringLiteral("第一套"));
         QCOMPARE(combo->itemText(9), QStringLiteral("第十套"));
         QCOMPARE(combo->text(), QStringLiteral("第一套"));
-        auto *written = find<OptionButton>(chooser, QStringLiteral("Option1"));
-        QVERIFY(written);
+        FIND(OptionButton, written, chooser, QStringLiteral("Option1"));
         QVERIFY(written->isChecked());
-        auto *computerBased = find<OptionButton>(chooser, QStringLiteral("Option2"));
-        QVERIFY(computerBased);
+        FIND(OptionButton, computerBased, chooser, QStringLiteral("Option2"));
         QVERIFY(!computerBased->isChecked());
         QVERIFY(QTest::qWaitForWindowActive(form));
-        QWidget *back = find(chooser, QStringLiteral("Command1"));
-        QVERIFY(back);
+        FIND(QWidget, back, chooser, QStringLiteral("Command1"));
         QCOMPARE(QApplication::focusWidget(), back);
 
         // Each set chosen in the list opens its own paper, whose "返回" comes back to the chooser.
@@ -178,8 +159,7 @@ private slots:
             QVERIFY(testing::chooseInList(combo, combo->itemText(k - 1)));
             QVERIFY(click(chooser, QStringLiteral("Command2")));
             QCOMPARE(Forms::loaded(), (QStringList{chooser, paper}));
-            Form *paperWindow = testing::window(paper);
-            QVERIFY(paperWindow);
+            FIND_WINDOW(paperWindow, paper);
             QVERIFY(paperWindow->isVisible());
             QVERIFY(form->isHidden());
             QVERIFY(click(paper, QStringLiteral("Command3")));
@@ -192,24 +172,20 @@ private slots:
         QVERIFY(click(chooser, QStringLiteral("Command1")));
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{menuForm});
-        Form *newMenu = testing::window(menuForm);
-        QVERIFY(newMenu);
+        FIND_WINDOW(newMenu, menuForm);
         QVERIFY(newMenu->isVisible());
         QVERIFY(!oldMenu);   // the menu was unloaded, and a new one loaded
-        auto *quit = find<Button>(menuForm, QStringLiteral("Command3"));
-        QVERIFY(quit);
+        FIND(Button, quit, menuForm, QStringLiteral("Command3"));
         QCOMPARE(quit->text(), QStringLiteral("退出"));
     }
 
     void chooserCloseBoxActsAsReturn()
     {
         QVERIFY(click(menuForm, QStringLiteral("Command4")));
-        Form *form = testing::window(chooser);
-        QVERIFY(form);
+        FIND_WINDOW(form, chooser);
         form->close();
         QCOMPARE(Forms::loaded(), QStringList{menuForm});
-        Form *menu = testing::window(menuForm);
-        QVERIFY(menu);
+        FIND_WINDOW(menu, menuForm);
         QVERIFY(menu->isVisible());
     }
 
@@ -241,8 +217,7 @@ private slots:
 
         QVERIFY(click(menuForm, QStringLiteral("Command4")));
         QVERIFY(typeSet(set));
-        QWidget *kind = find(chooser, written ? QStringLiteral("Option1") : QStringLiteral("Option2"));
-        QVERIFY(kind);
+        FIND(QWidget, kind, chooser, written ? QStringLiteral("Option1") : QStringLiteral("Option2"));
         QTest::mouseClick(kind, Qt::LeftButton);
         QVERIFY(click(chooser, QStringLiteral("Command2")));
 
@@ -254,20 +229,17 @@ private slots:
             return;
         }
         QCOMPARE(Forms::loaded(), (QStringList{chooser, opens}));
-        Form *opened = testing::window(opens);
-        QVERIFY(opened);
+        FIND_WINDOW(opened, opens);
         QVERIFY(opened->isVisible());
         QVERIFY(form->isHidden());
 
         // Coming back finds the choices as they were.
         Forms::unload(opens);
         Forms::show(chooser);
-        auto *combo = find<ComboBox>(chooser, QStringLiteral("Combo1"));
-        QVERIFY(combo);
+        FIND(ComboBox, combo, chooser, QStringLiteral("Combo1"));
         QCOMPARE(combo->text(), set);
         QCOMPARE(combo->count(), papers::setCount());
-        auto *writtenOption = find<OptionButton>(chooser, QStringLiteral("Option1"));
-        QVERIFY(writtenOption);
+        FIND(OptionButton, writtenOption, chooser, QStringLiteral("Option1"));
         QCOMPARE(writtenOption->isChecked(), written);
         QCOMPARE(topLevelsNamed(chooser), 1);
     }
@@ -275,8 +247,7 @@ private slots:
     void chosenItemWorksLikeTypedText()
     {
         QVERIFY(click(menuForm, QStringLiteral("Command4")));
-        auto *combo = find<ComboBox>(chooser, QStringLiteral("Combo1"));
-        QVERIFY(combo);
+        FIND(ComboBox, combo, chooser, QStringLiteral("Combo1"));
         combo->setCurrentIndex(9);
         QVERIFY(click(chooser, QStringLiteral("Command2")));
         QCOMPARE(Forms::loaded(), (QStringList{chooser, QStringLiteral("Form28")}));
@@ -312,8 +283,7 @@ private slots:
         QCOMPARE(hint->windowTitle(), caption);
         QCOMPARE(hint->message(), message);
         QCOMPARE(hint->geometry(), place);
-        auto *closeButton = find<Button>(form, QStringLiteral("Command1"));
-        QVERIFY(closeButton);
+        FIND(Button, closeButton, form, QStringLiteral("Command1"));
         QCOMPARE(closeButton->text(), button);
         QVERIFY(QTest::qWaitForWindowActive(hint));
         QCOMPARE(QApplication::focusWidget(), closeButton);
@@ -326,8 +296,7 @@ private slots:
         QVERIFY(!Forms::isLoaded(form));
         hint = Forms::get<app::HintWindow>(form);
         QCOMPARE(hint->message(), message);
-        auto *messageLabel = find<Label>(form, QStringLiteral("Label1"));
-        QVERIFY(messageLabel);
+        FIND(Label, messageLabel, form, QStringLiteral("Label1"));
         QCOMPARE(messageLabel->align(),
                  form == QLatin1String("Form29") || form == QLatin1String("Form46") ? Align::Center : Align::Left);
 
@@ -335,28 +304,20 @@ private slots:
         hint->showWindow();
         hint->close();
         QVERIFY(!Forms::isLoaded(form));
-        Form *menu = testing::window(menuForm);
-        QVERIFY(menu);
+        FIND_WINDOW(menu, menuForm);
         QVERIFY(menu->isVisible());
     }
 
     void referenceProgramWindowIsReadOnly()
     {
-        auto *box = [] {
-            Forms::show(QStringLiteral("Form51"));
-            return find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
-        }();
-        QVERIFY(box);
+        Forms::show(QStringLiteral("Form51"));
+        FIND(TextArea, box, QStringLiteral("Form51"), QStringLiteral("Text1"));
         QCOMPARE(box->text(), QStringLiteral("Text1"));
-        Form *window = testing::window(QStringLiteral("Form51"));
-        QVERIFY(window);
+        FIND_WINDOW(window, QStringLiteral("Form51"));
         QCOMPARE(window->windowTitle(), QString());
-        auto *title = find<Label>(QStringLiteral("Form51"), QStringLiteral("Label1"));
-        QVERIFY(title);
-        QCOMPARE(title->caption(), QStringLiteral("参考程序"));
+        COMPARE_SHOWN(QStringLiteral("Form51"), QStringLiteral("Label1"), QStringLiteral("参考程序"));
         box->setText(QStringLiteral("Private Sub Command1_Click()\r\nEnd Sub"));
-        auto *menu = find<QMenu>(window, QStringLiteral("popmenu"));
-        QVERIFY(menu);
+        FIND(QMenu, menu, window, QStringLiteral("popmenu"));
         QCOMPARE(menu->title(), QStringLiteral("快捷菜单"));
         testing::rightPress(box->viewport());
         QVERIFY(menu->isVisible());
@@ -370,23 +331,16 @@ private slots:
         window->close();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form51")));
         Forms::show(QStringLiteral("Form51"));
-        box = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
-        QVERIFY(box);
-        QCOMPARE(box->text(), QStringLiteral("Text1"));
+        COMPARE_SHOWN(QStringLiteral("Form51"), QStringLiteral("Text1"), QStringLiteral("Text1"));
     }
 
     void commentaryWindowStartsEmpty()
     {
         Forms::show(QStringLiteral("Form9"));
-        Form *window = testing::window(QStringLiteral("Form9"));
-        QVERIFY(window);
+        FIND_WINDOW(window, QStringLiteral("Form9"));
         QCOMPARE(window->windowTitle(), QStringLiteral("习题评析"));
-        auto *commentary = find<Label>(QStringLiteral("Form9"), QStringLiteral("Label2"));
-        QVERIFY(commentary);
-        QCOMPARE(commentary->caption(), QString());
-        auto *title = find<Label>(QStringLiteral("Form9"), QStringLiteral("Label1"));
-        QVERIFY(title);
-        QCOMPARE(title->caption(), QStringLiteral("习题评析"));
+        COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"), QString());
+        COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label1"), QStringLiteral("习题评析"));
     }
 
     void noWindowEverExistsTwice()

@@ -39,11 +39,6 @@ QString heading(std::source_location at = std::source_location::current())
     auto *label = find<Label>(paper(), QStringLiteral("Label3"), at);
     return label ? label->caption() : QString();
 }
-// The paper's question box; null, with the test failed, where it is not found.
-TextArea *questionBox(std::source_location at = std::source_location::current())
-{
-    return find<TextArea>(paper(), QStringLiteral("Text18"), at);
-}
 Colour numberColour(int n) { return paper()->numberLabel(n)->backColor(); }
 
 void clickNumber(int n) { QTest::mouseClick(paper()->numberLabel(n), Qt::LeftButton); }
@@ -146,56 +141,40 @@ private slots:
     {
         PaperWindow *w = paper();
         QVERIFY(w->isVisible());
-        Form *chooser = testing::window(QStringLiteral("Form10"));
-        QVERIFY(chooser);
+        FIND_WINDOW(chooser, QStringLiteral("Form10"));
         QVERIFY(chooser->isHidden());
         QCOMPARE(w->windowTitle(), QStringLiteral("笔试模拟"));
         QCOMPARE(w->geometry(), vb::rect(1560, 945, 10860, 9225));
-        auto *setName = find<Label>(w, QStringLiteral("Label133"));
-        QVERIFY(setName);
-        QCOMPARE(setName->caption(), QStringLiteral("第一套"));
+        COMPARE_SHOWN(w, QStringLiteral("Label133"), QStringLiteral("第一套"));
         QCOMPARE(heading(), designHeading);
-        TextArea *box = questionBox();
-        QVERIFY(box);
+        FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         QCOMPARE(box->text(), QStringLiteral("请单击答题卡上的题号（或单击“上一题”、“下一题”按钮）开始做题！\r\n"));
         QCOMPARE(box->align(), Align::Center);
         QCOMPARE(box->font().pointSizeF(), 12.0);
-        auto *minutes = find<Label>(w, QStringLiteral("Label129"));
-        QVERIFY(minutes);
-        QCOMPARE(minutes->caption(), QStringLiteral("89"));
-        auto *seconds = find<Label>(w, QStringLiteral("Label131"));
-        QVERIFY(seconds);
-        QCOMPARE(seconds->caption(), QStringLiteral("60"));
+        COMPARE_SHOWN(w, QStringLiteral("Label129"), QStringLiteral("89"));
+        COMPARE_SHOWN(w, QStringLiteral("Label131"), QStringLiteral("60"));
         QCOMPARE(greenNumbers(), 0);
         for (int q = 1; q <= 35; ++q)
             for (int i = 1; i <= 4; ++i)
                 QCOMPARE(w->optionLabel(q, i)->backColor(), exam::OptionNotChosen);
-        auto *letterC = find<Label>(w, QStringLiteral("Label38(3)"));
-        QVERIFY(letterC);
-        QCOMPARE(letterC->caption(), QStringLiteral("[C]"));
-        auto *letterD = find<Label>(w, QStringLiteral("Label107(4)"));
-        QVERIFY(letterD);
-        QCOMPARE(letterD->caption(), QStringLiteral("[D]"));
+        COMPARE_SHOWN(w, QStringLiteral("Label38(3)"), QStringLiteral("[C]"));
+        COMPARE_SHOWN(w, QStringLiteral("Label107(4)"), QStringLiteral("[D]"));
         QCOMPARE(w->numberLabel(36)->objectName(), QStringLiteral("Label67"));
         QCOMPARE(w->numberLabel(48)->caption(), QStringLiteral("[13]"));
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QWidget *previousButton = find(paperForm, QStringLiteral("Command1(0)"));
-        QVERIFY(previousButton);
+        FIND(QWidget, previousButton, paperForm, QStringLiteral("Command1(0)"));
         QCOMPARE(QApplication::focusWidget(), previousButton);
-        auto *minuteTimer = find<Timer>(w, QStringLiteral("Timer1"));
-        QVERIFY(minuteTimer);
+        FIND(Timer, minuteTimer, w, QStringLiteral("Timer1"));
         QVERIFY(minuteTimer->isEnabled());
         QCOMPARE(minuteTimer->interval(), 63000);
-        auto *secondTimer = find<Timer>(w, QStringLiteral("Timer2"));
-        QVERIFY(secondTimer);
+        FIND(Timer, secondTimer, w, QStringLiteral("Timer2"));
         QCOMPARE(secondTimer->interval(), 1000);
     }
 
     void everyNumberShowsItsQuestionAndMarksOnlyItself()
     {
         const papers::PaperSet &set = papers::paperSet(1);
-        TextArea *box = questionBox();
-        QVERIFY(box);
+        FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         for (int n = 1; n <= 48; ++n) {
             clickNumber(n);
             QCOMPARE(CurrentQuestion, std::int16_t(n));
@@ -232,15 +211,13 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, lines);
         clickNumber(n);
-        TextArea *box = questionBox();
-        QVERIFY(box);
+        FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         QCOMPARE(box->text().split(QStringLiteral("\r\n")).size(), lines);
     }
 
     void exactCharactersSurvive()
     {
-        TextArea *box = questionBox();
-        QVERIFY(box);
+        FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         clickNumber(12);
         QVERIFY(box->text().endsWith(QStringLiteral("(C) Return  \u3000\u3000\u3000\u3000(D) Resume")));
         clickNumber(3);
@@ -288,8 +265,7 @@ private slots:
 
     void aNumberClickRefreshesTheWholeCardByOwnGroups()
     {
-        TextArea *box = questionBox();
-        QVERIFY(box);
+        FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         clickNumber(20);
         typeBlank(11, QStringLiteral(" "));   // fill-in (9) holds [9], [10], [11]
         typeBlank(13, QStringLiteral("x"));   // [13] is fill-in (11), number 46
@@ -308,13 +284,11 @@ private slots:
         // Nothing on show: "上一题" hints and leaves the card alone.
         QVERIFY(previous());
         QCOMPARE(hintText(), startHint);
-        auto *hint = find<Label>(QStringLiteral("Form19"), QStringLiteral("Label1"));
-        QVERIFY(hint);
+        FIND(Label, hint, QStringLiteral("Form19"), QStringLiteral("Label1"));
         QCOMPARE(hint->align(), Align::Center);
         QCOMPARE(CurrentQuestion, std::int16_t(0));
         QCOMPARE(heading(), choiceHeading);
-        TextArea *box = questionBox();
-        QVERIFY(box);
+        FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         QVERIFY(box->text().startsWith(QStringLiteral("请单击")));
         QCOMPARE(box->align(), Align::Left);
         QCOMPARE(box->font().pointSizeF(), 10.0);
@@ -395,14 +369,10 @@ private slots:
     void countdownTickByTick()
     {
         PaperWindow *w = paper();
-        auto *minutes = find<Label>(w, QStringLiteral("Label129"));
-        QVERIFY(minutes);
-        auto *seconds = find<Label>(w, QStringLiteral("Label131"));
-        QVERIFY(seconds);
-        auto *minuteTimer = find<Timer>(w, QStringLiteral("Timer1"));
-        QVERIFY(minuteTimer);
-        auto *secondTimer = find<Timer>(w, QStringLiteral("Timer2"));
-        QVERIFY(secondTimer);
+        FIND(Label, minutes, w, QStringLiteral("Label129"));
+        FIND(Label, seconds, w, QStringLiteral("Label131"));
+        FIND(Timer, minuteTimer, w, QStringLiteral("Timer1"));
+        FIND(Timer, secondTimer, w, QStringLiteral("Timer2"));
         secondTimer->tick();
         QCOMPARE(seconds->caption(), QStringLiteral("59"));
         for (int i = 2; i <= 51; ++i)
@@ -420,12 +390,9 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form17")));
         minuteTimer->tick();
         QCOMPARE(minutes->caption(), QStringLiteral("4"));
-        Form *warning = testing::window(QStringLiteral("Form17"));
-        QVERIFY(warning);
+        FIND_WINDOW(warning, QStringLiteral("Form17"));
         QVERIFY(warning->isVisible());
-        auto *warningText = find<Label>(warning, QStringLiteral("Label1"));
-        QVERIFY(warningText);
-        QCOMPARE(warningText->caption(), QStringLiteral("  考试时间还有最后5分钟！"));
+        COMPARE_SHOWN(warning, QStringLiteral("Label1"), QStringLiteral("  考试时间还有最后5分钟！"));
         QVERIFY(click(QStringLiteral("Form17"), QStringLiteral("Command1")));
         for (int i = 86; i <= 88; ++i)
             minuteTimer->tick();
@@ -434,8 +401,7 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form18")));
         minuteTimer->tick();
         QCOMPARE(minutes->caption(), QStringLiteral("0"));
-        Form *timeUp = testing::window(QStringLiteral("Form18"));
-        QVERIFY(timeUp);
+        FIND_WINDOW(timeUp, QStringLiteral("Form18"));
         QVERIFY(timeUp->isVisible());
         QVERIFY(!minuteTimer->isEnabled());
         QVERIFY(!secondTimer->isEnabled());
@@ -490,11 +456,9 @@ private slots:
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(paperForm));
-        Form *resultsWindow = testing::window(results);
-        QVERIFY(resultsWindow);
+        FIND_WINDOW(resultsWindow, results);
         QVERIFY(resultsWindow->isVisible());
-        Form *chooser = testing::window(QStringLiteral("Form10"));
-        QVERIFY(chooser);
+        FIND_WINDOW(chooser, QStringLiteral("Form10"));
         QVERIFY(chooser->isHidden());
         QCOMPARE(CurrentQuestion, before);
         QCOMPARE(counts(), expected.split(QLatin1Char(' ')));
@@ -505,9 +469,7 @@ private slots:
             want[i - 1] = v == QLatin1String("R") ? exam::VerdictRight : exam::VerdictWrong;
         }
         QCOMPARE(verdicts(), want);
-        auto *answer = find<TextArea>(results, QStringLiteral("Text18"));
-        QVERIFY(answer);
-        QCOMPARE(answer->text(), QStringLiteral("Text1"));
+        COMPARE_SHOWN(results, QStringLiteral("Text18"), QStringLiteral("Text1"));
     }
 
     void handInWithEverythingRight()
@@ -522,32 +484,27 @@ private slots:
     {
         clickNumber(9);
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
-        Form *form = testing::window(results);
-        QVERIFY(form);
+        FIND_WINDOW(form, results);
         QCOMPARE(form->windowTitle(), QStringLiteral("笔试考试结果"));
         QCOMPARE(CurrentQuestion, std::int16_t(9));
         QVERIFY(click(results, QStringLiteral("Command1")));
         testing::settle();
         QCOMPARE(CurrentQuestion, std::int16_t(0));
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
-        Form *chooser = testing::window(QStringLiteral("Form10"));
-        QVERIFY(chooser);
+        FIND_WINDOW(chooser, QStringLiteral("Form10"));
         QVERIFY(chooser->isVisible());
-        auto *sets = find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
-        QVERIFY(sets);
+        FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
         QCOMPARE(sets->count(), papers::setCount());
 
         // The close box does the same.
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         clickNumber(3);
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
-        form = testing::window(results);
-        QVERIFY(form);
-        form->close();
+        FIND_WINDOW(resultsAgain, results);
+        resultsAgain->close();
         QCOMPARE(CurrentQuestion, std::int16_t(0));
-        chooser = testing::window(QStringLiteral("Form10"));
-        QVERIFY(chooser);
-        QVERIFY(chooser->isVisible());
+        FIND_WINDOW(chooserAgain, QStringLiteral("Form10"));
+        QVERIFY(chooserAgain->isVisible());
         QVERIFY(!Forms::isLoaded(results));
     }
 
@@ -555,41 +512,34 @@ private slots:
     {
         choose(4, 2);
         typeBlank(5, QStringLiteral("二维表"));
-        auto *secondTimer = find<Timer>(paper(), QStringLiteral("Timer2"));
-        QVERIFY(secondTimer);
+        FIND(Timer, secondTimer, paper(), QStringLiteral("Timer2"));
         secondTimer->tick();
         QVERIFY(click(paperForm, QStringLiteral("Command3")));
         testing::settle();
         QCOMPARE(CurrentQuestion, std::int16_t(0));
         QVERIFY(!Forms::isLoaded(paperForm));
-        Form *chooser = testing::window(QStringLiteral("Form10"));
-        QVERIFY(chooser);
+        FIND_WINDOW(chooser, QStringLiteral("Form10"));
         QVERIFY(chooser->isVisible());
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         QCOMPARE(paper()->optionLabel(4, 2)->backColor(), exam::OptionNotChosen);
         QCOMPARE(paper()->blankBox(5)->text(), QString());
-        auto *seconds = find<Label>(paper(), QStringLiteral("Label131"));
-        QVERIFY(seconds);
-        QCOMPARE(seconds->caption(), QStringLiteral("60"));
+        COMPARE_SHOWN(paper(), QStringLiteral("Label131"), QStringLiteral("60"));
         QCOMPARE(heading(), designHeading);
 
         // The close box is the way back too.
         paper()->close();
         QVERIFY(!Forms::isLoaded(paperForm));
-        chooser = testing::window(QStringLiteral("Form10"));
-        QVERIFY(chooser);
-        QVERIFY(chooser->isVisible());
+        FIND_WINDOW(chooserAgain, QStringLiteral("Form10"));
+        QVERIFY(chooserAgain->isVisible());
     }
 
     void questionBoxOffersOnlyTheReadOnlyMenu()
     {
         clickNumber(2);
-        TextArea *box = questionBox();
-        QVERIFY(box);
+        FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         const QString text = box->text();
         testing::rightPress(box->viewport());
-        auto *menu = find<QMenu>(paper(), QStringLiteral("popmenu"));
-        QVERIFY(menu);
+        FIND(QMenu, menu, paper(), QStringLiteral("popmenu"));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));

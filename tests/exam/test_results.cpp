@@ -23,8 +23,7 @@ TextArea *answerBox() { return find<TextArea>(results, QStringLiteral("Text18"))
 [[nodiscard]] bool setPaperSet(const QString &text)
 {
     return testing::passed([&] {
-        auto *sets = find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
-        QVERIFY(sets);
+        FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
         sets->setText(text);
     });
 }
@@ -37,8 +36,7 @@ TextArea *answerBox() { return find<TextArea>(results, QStringLiteral("Text18"))
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         QVERIFY(click(QStringLiteral("Form11"), QStringLiteral("Command2")));
         testing::settle();
-        Form *resultsWindow = testing::window(results);
-        QVERIFY(resultsWindow);
+        FIND_WINDOW(resultsWindow, results);
         QVERIFY(resultsWindow->isVisible());
     });
 }
@@ -52,7 +50,7 @@ private slots:
     void init()
     {
         QVERIFY(handInSet1());
-        QVERIFY(answerBox());
+        FIND(TextArea, box, results, QStringLiteral("Text18"));
     }
     void cleanup() { testing::resetProgram(); }
 
@@ -166,8 +164,7 @@ private slots:
         QVERIFY(clickItem(1));
         const QString text = answerBox()->text();
         testing::rightPress(answerBox()->viewport());
-        auto *menu = find<QMenu>(results, QStringLiteral("popmenu"));
-        QVERIFY(menu);
+        FIND(QMenu, menu, results, QStringLiteral("popmenu"));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));
@@ -185,8 +182,7 @@ private slots:
         testing::settle();
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         QVERIFY(click(QStringLiteral("Form11"), QStringLiteral("Command2")));
-        QVERIFY(answerBox());
-        QCOMPARE(answerBox()->text(), QStringLiteral("Text1"));
+        COMPARE_SHOWN(results, QStringLiteral("Text18"), QStringLiteral("Text1"));
     }
 
     void everySetHoldsItsAnswers_data()

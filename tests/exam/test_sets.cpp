@@ -31,8 +31,7 @@ PaperWindow *openSet(int s)
     const bool opened = testing::passed([s] {
         Forms::show(QStringLiteral("Form59"));
         QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command4")));
-        auto *sets = find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
-        QVERIFY(sets);
+        FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
         sets->setCurrentIndex(s - 1);
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         QVERIFY(Forms::find(papers::formName(s)));
@@ -111,12 +110,10 @@ struct BlankResults {
         testing::settle();
         const QString results = QStringLiteral("Form13");
         for (int b = 1; b <= 15; ++b) {
-            auto *verdict = find<Label>(results, exam::ResultsWindow::verdictLabel(35 + b));
-            QVERIFY(verdict);
+            FIND(Label, verdict, results, exam::ResultsWindow::verdictLabel(35 + b));
             r.verdicts << verdict->backColor();
             QVERIFY(click(results, exam::ResultsWindow::verdictLabel(35 + b)));
-            auto *answer = find<TextArea>(results, QStringLiteral("Text18"));
-            QVERIFY(answer);
+            FIND(TextArea, answer, results, QStringLiteral("Text18"));
             r.texts << answer->text();
         }
     });
@@ -140,13 +137,9 @@ private slots:
         const papers::PaperSet &p = papers::paperSet(set);
         PaperWindow *w = openSet(set);
         QVERIFY(w && w->isVisible());
-        auto *setName = find<Label>(w, QStringLiteral("Label133"));
-        QVERIFY(setName);
-        QCOMPARE(setName->caption(), papers::setName(set));
-        auto *box = find<TextArea>(w, QStringLiteral("Text18"));
-        QVERIFY(box);
-        auto *heading = find<Label>(w, p.headingLabel);
-        QVERIFY(heading);
+        COMPARE_SHOWN(w, QStringLiteral("Label133"), papers::setName(set));
+        FIND(TextArea, box, w, QStringLiteral("Text18"));
+        FIND(Label, heading, w, p.headingLabel);
 
         // Every number shows its own question and is the only green one.
         for (int n = 1; n <= p.lastQuestion(); ++n) {
@@ -163,8 +156,7 @@ private slots:
         // Further labels that show a question do it like its number.
         for (const auto &[name, n] : p.moreNumberClicks) {
             QTest::mouseClick(w->numberLabel(1), Qt::LeftButton);
-            auto *label = find<Label>(w, name);
-            QVERIFY(label);
+            FIND(Label, label, w, name);
             QTest::mouseClick(label, Qt::LeftButton);
             QCOMPARE(CurrentQuestion, std::int16_t(n));
             QCOMPARE(w->numberLabel(n)->backColor(), exam::CardCurrent);
@@ -192,23 +184,17 @@ private slots:
         testing::settle();
         QVERIFY(!Forms::isLoaded(p.form));
         const QString results = QStringLiteral("Form13");
-        auto *right = find<Label>(results, QStringLiteral("Label2"));
-        QVERIFY(right);
-        QCOMPARE(right->caption(), QStringLiteral("50"));
-        auto *score = find<Label>(results, QStringLiteral("Label8"));
-        QVERIFY(score);
-        QCOMPARE(score->caption(), QStringLiteral("100"));
+        COMPARE_SHOWN(results, QStringLiteral("Label2"), QStringLiteral("50"));
+        COMPARE_SHOWN(results, QStringLiteral("Label8"), QStringLiteral("100"));
         for (int i = 1; i <= 50; ++i) {
-            auto *verdict = find<Label>(results, exam::ResultsWindow::verdictLabel(i));
-            QVERIFY(verdict);
+            FIND(Label, verdict, results, exam::ResultsWindow::verdictLabel(i));
             QCOMPARE(verdict->backColor(), i == 1 ? firstRight.at(set - 1) : Right);
         }
 
         // Every results text has the stated number of lines and ends in its answer.
         for (int i = 1; i <= 50; ++i) {
             QVERIFY(click(results, exam::ResultsWindow::verdictLabel(i)));
-            auto *answer = find<TextArea>(results, QStringLiteral("Text18"));
-            QVERIFY(answer);
+            FIND(TextArea, answer, results, QStringLiteral("Text18"));
             const QString text = answer->text();
             QVERIFY2(text.split(QStringLiteral("\r\n")).size() == keyTextLines.at(set - 1).at(i - 1),
                      qPrintable(QStringLiteral("item %1: %2 lines").arg(i).arg(text.split(QStringLiteral("\r\n")).size())));
@@ -226,8 +212,7 @@ private slots:
         const papers::PaperSet &p = papers::paperSet(set);
         PaperWindow *w = openSet(set);
         QVERIFY(w);
-        auto *box = find<TextArea>(w, QStringLiteral("Text18"));
-        QVERIFY(box);
+        FIND(TextArea, box, w, QStringLiteral("Text18"));
         QList<Colour> card(p.lastQuestion(), exam::CardUnanswered);
         // "上一题" pressed: the question number afterwards and the text on show.
         const auto previous = [&] {

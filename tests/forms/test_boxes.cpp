@@ -88,12 +88,10 @@ private slots:
     {
         QFETCH(QString, screen);
         Forms::show(windows::Login);
-        Form *login = testing::window(windows::Login);
-        QVERIFY(login);
+        FIND_WINDOW(login, windows::Login);
         QVERIFY(placeOn(login, screen));
         const QString typed = QStringLiteral("1234567890").repeated(1000);
-        auto *ticket = find<TextBox>(windows::Login, QStringLiteral("Text1"));
-        QVERIFY(ticket);
+        FIND(TextBox, ticket, windows::Login, QStringLiteral("Text1"));
         ticket->setFocus();
         QApplication::clipboard()->setText(typed);
         QTest::keyClick(ticket, Qt::Key_V, Qt::ControlModifier);
@@ -124,12 +122,10 @@ private slots:
     {
         QFETCH(QString, screen);
         Forms::show(windows::Chapters);
-        Form *chapters = testing::window(windows::Chapters);
-        QVERIFY(chapters);
+        FIND_WINDOW(chapters, windows::Chapters);
         QVERIFY(placeOn(chapters, screen));
         // No overview on show: the way into the exercises asks for a chapter first.
-        auto *overview = find<TextArea>(windows::Chapters, QStringLiteral("Text1"));
-        QVERIFY(overview);
+        FIND(TextArea, overview, windows::Chapters, QStringLiteral("Text1"));
         overview->setFocus();
         overview->selectAll();
         QTest::keyClick(overview, Qt::Key_Delete);
@@ -153,8 +149,7 @@ private slots:
     {
         QFETCH(QString, screen);
         QVERIFY(Forms::show(windows::ExamBar));
-        Form *bar = testing::window(windows::ExamBar);
-        QVERIFY(bar);
+        FIND_WINDOW(bar, windows::ExamBar);
         const QRect area = screenNamed(screen)->availableGeometry();
         bar->move(area.left() + 250, area.top());
         testing::SeenBox seen;
@@ -194,12 +189,10 @@ private slots:
         QFETCH(bool, minimiseBox);
         QFETCH(bool, minimiseWindow);
         QVERIFY(Forms::show(window));
-        Form *owner = testing::window(window);
-        QVERIFY(owner);
+        FIND_WINDOW(owner, window);
         QVERIFY(placeOn(owner, QStringLiteral("laptop")));
         if (window == windows::Login) {
-            QWidget *ticket = find(windows::Login, QStringLiteral("Text1"));
-            QVERIFY(ticket);
+            FIND(QWidget, ticket, windows::Login, QStringLiteral("Text1"));
             testing::typeText(ticket, QStringLiteral("12"));
         }
         bool minimised = false, back = false;

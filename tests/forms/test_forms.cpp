@@ -95,11 +95,9 @@ void windowsBehindOthers()
                 QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Option2")));
             QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         }
-        Form *behind = testing::window(hidden);
-        QVERIFY(behind);
+        FIND_WINDOW(behind, hidden);
         QVERIFY(behind->isHidden());
-        Form *front = testing::window(onShow);
-        QVERIFY(front);
+        FIND_WINDOW(front, onShow);
         QVERIFY(front->isVisible());
     });
 }
@@ -221,8 +219,7 @@ private slots:
         QCOMPARE(Forms::get(QStringLiteral("TestForm1")), first);
         QVERIFY(Forms::show(QStringLiteral("TestForm1")));
         QCOMPARE(first->loads, 1);
-        auto *button = testing::find<Button>(first, QStringLiteral("Command1"));
-        QVERIFY(button);
+        FIND(Button, button, first, QStringLiteral("Command1"));
         QCOMPARE(button->text(), QStringLiteral("A&&B"));
 
         QPointer<SelfUnloading> guard(first);
@@ -255,8 +252,7 @@ private slots:
         auto *w = Forms::get<Counted>(QStringLiteral("TestForm2"));
         QCOMPARE(Counted::made, 1);
         QCOMPARE(w->loads, 1);
-        auto *timer = testing::find<Timer>(w, QStringLiteral("Timer1"));
-        QVERIFY(timer);
+        FIND(Timer, timer, w, QStringLiteral("Timer1"));
         QVERIFY(timer->isEnabled());
         // Nothing is built ahead for a loaded window.
         Forms::buildAhead(QStringLiteral("TestForm2"));
@@ -265,8 +261,7 @@ private slots:
 
         // Unloading still forgets what was typed: the next window built ahead is a new one.
         Forms::show(QStringLiteral("TestForm2"));
-        auto *box = testing::find<TextBox>(w, QStringLiteral("Text1"));
-        QVERIFY(box);
+        FIND(TextBox, box, w, QStringLiteral("Text1"));
         testing::typeText(box, QStringLiteral("typed"));
         Forms::unload(QStringLiteral("TestForm2"));
         testing::settle();
@@ -274,9 +269,7 @@ private slots:
         QVERIFY(waitForWindowsBuiltAhead());
         auto *again = Forms::get<Counted>(QStringLiteral("TestForm2"));
         QCOMPARE(Counted::made, 2);
-        box = testing::find<TextBox>(again, QStringLiteral("Text1"));
-        QVERIFY(box);
-        QCOMPARE(box->text(), QString());
+        COMPARE_SHOWN(again, QStringLiteral("Text1"), QString());
 
         // A reset, and a replaced definition, drop what was built ahead.
         testing::resetProgram();
@@ -368,8 +361,7 @@ private slots:
     void closeBoxUnloadsByDefault()
     {
         Forms::show(QStringLiteral("TestForm1"));
-        Form *w = testing::window(QStringLiteral("TestForm1"));
-        QVERIFY(w);
+        FIND_WINDOW(w, QStringLiteral("TestForm1"));
         w->close();
         QVERIFY(!Forms::isLoaded(QStringLiteral("TestForm1")));
     }
@@ -398,8 +390,7 @@ private slots:
         QFETCH(bool, inTaskbar);
         QFETCH(bool, placedByDesign);
         QVERIFY(Forms::show(form));
-        Form *w = testing::window(form);
-        QVERIFY(w);
+        FIND_WINDOW(w, form);
         QVERIFY(w->windowHandle());
         const QString shown = w->windowHandle()->title();
         if (title.isEmpty()) {
@@ -429,18 +420,14 @@ private slots:
         window->close();
         testing::settle();
         QVERIFY(window && Forms::find(hidden) == window && window->isHidden());
-        Form *front = testing::window(onShow);
-        QVERIFY(front);
+        FIND_WINDOW(front, onShow);
         QVERIFY(front->isVisible());
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
         QCOMPARE(stateOf(window), before);
         if (hidden == QLatin1String("Form10")) {
-            auto *sets = testing::find<ComboBox>(window, QStringLiteral("Combo1"));
-            QVERIFY(sets);
-            QCOMPARE(sets->text(), QStringLiteral("第五套"));
+            COMPARE_SHOWN(window, QStringLiteral("Combo1"), QStringLiteral("第五套"));
         } else if (hidden == QLatin1String("Form2")) {
-            auto *chapter = testing::find<OptionButton>(window, QStringLiteral("Optton(8)"));
-            QVERIFY(chapter);
+            FIND(OptionButton, chapter, window, QStringLiteral("Optton(8)"));
             QCOMPARE(chapter->isChecked(), true);
         }
     }
@@ -455,8 +442,8 @@ private slots:
         QFETCH(QString, hidden);
         QFETCH(QString, onShow);
         QVERIFY(openBehind(way, hidden, onShow));
-        QPointer<Form> window = testing::window(hidden);
-        QVERIFY(window);
+        FIND_WINDOW(hiddenWindow, hidden);
+        QPointer<Form> window = hiddenWindow;
         const QStringList before = stateOf(window);
         const QStringList onShowBefore = windowsOnShow();
 
@@ -498,21 +485,17 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
         QCOMPARE(stateOf(window), before);
         if (hidden == QLatin1String("Form10")) {
-            auto *sets = testing::find<ComboBox>(window, QStringLiteral("Combo1"));
-            QVERIFY(sets);
-            QCOMPARE(sets->text(), QStringLiteral("第五套"));
+            COMPARE_SHOWN(window, QStringLiteral("Combo1"), QStringLiteral("第五套"));
         }
         // Back on show, the window takes the learner's input again.
         if (way == QLatin1String("paper")) {
             QVERIFY(testing::click(onShow, QStringLiteral("Command3")));
             QTRY_VERIFY(window->isVisible());
             // The keyboard is where the learner left it: on "确定".
-            QWidget *ok = testing::find(window, QStringLiteral("Command2"));
-            QVERIFY(ok);
+            FIND(QWidget, ok, window, QStringLiteral("Command2"));
             QTRY_COMPARE(QApplication::focusWidget(), ok);
             QVERIFY(testing::click(hidden, QStringLiteral("Command1")));
-            Form *menu = testing::window(QStringLiteral("Form59"));
-            QVERIFY(menu);
+            FIND_WINDOW(menu, QStringLiteral("Form59"));
             QVERIFY(menu->isVisible());
         }
     }
@@ -613,8 +596,8 @@ private slots:
             Forms::show(QStringLiteral("Form59"));
             QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
             QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(12)")));
-            auto *sections = testing::find<QListWidget>(QStringLiteral("Form2"), QStringLiteral("List1"));
-            QVERIFY(sections && sections->count() > 0);
+            FIND(QListWidget, sections, QStringLiteral("Form2"), QStringLiteral("List1"));
+            QVERIFY(sections->count() > 0);
             QTest::mouseClick(sections->viewport(), Qt::LeftButton, {},
                               sections->visualItemRect(sections->item(0)).center());
             QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
@@ -638,23 +621,17 @@ private slots:
                          qPrintable(name));
         }
         // The window with the keyboard, as the platform has it.
-        Form *activeWindow = testing::window(active);
-        QVERIFY(activeWindow);
+        FIND_WINDOW(activeWindow, active);
         QTRY_VERIFY2(activeWindow->windowHandle()->isActive(), qPrintable(active));
         if (way == QLatin1String("tasks")) {
-            auto *hide = testing::find<Label>(bar, QStringLiteral("Label1"));
-            QVERIFY(hide);
-            QCOMPARE(hide->caption(), QStringLiteral("隐藏窗口"));
+            COMPARE_SHOWN(bar, QStringLiteral("Label1"), QStringLiteral("隐藏窗口"));
         }
         if (way == QLatin1String("bar")) {
             // Its clock goes on.
-            auto *seconds = testing::find<Timer>(bar, QStringLiteral("Timer2"));
-            QVERIFY(seconds);
+            FIND(Timer, seconds, bar, QStringLiteral("Timer2"));
             QVERIFY(seconds->isEnabled());
             seconds->tick();
-            auto *secondsLabel = testing::find<Label>(bar, QStringLiteral("Label3"));
-            QVERIFY(secondsLabel);
-            QCOMPARE(secondsLabel->caption(), QStringLiteral("59"));
+            COMPARE_SHOWN(bar, QStringLiteral("Label3"), QStringLiteral("59"));
         }
     }
 

@@ -214,13 +214,11 @@ private:
                     // window, and shows the task of each and its hints.
                     Forms::show(QStringLiteral("Form2"));
                     QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(%1)").arg(ci)));
-                    auto *sections = testing::find<QListWidget>(QStringLiteral("Form2"), QStringLiteral("List1"));
-                    QVERIFY(sections);
+                    FIND(QListWidget, sections, QStringLiteral("Form2"), QStringLiteral("List1"));
                     clickRow(sections, si);
                     study::OperationWindow::enter(c.caption, s);
                     QVERIFY(check(QStringLiteral("Form7"), variant));
-                    auto *sets = testing::find<QListWidget>(QStringLiteral("Form7"), QStringLiteral("List1"));
-                    QVERIFY(sets);
+                    FIND(QListWidget, sets, QStringLiteral("Form7"), QStringLiteral("List1"));
                     for (int r = 0; r < sets->count(); ++r) {
                         clickRow(sets, r);
                         const QString at = variant + QLatin1Char(' ') + sets->item(r)->text();
@@ -263,8 +261,7 @@ private:
         return testing::passed([&] {
             for (const QString &quiz : {QStringLiteral("Form4"), QStringLiteral("Form48")}) {
                 Forms::show(quiz);
-                auto *chapters = testing::find<QComboBox>(quiz, QStringLiteral("Combo1"));
-                QVERIFY(chapters);
+                FIND(QComboBox, chapters, quiz, QStringLiteral("Combo1"));
                 const QStringList names = [chapters] {
                     QStringList l;
                     for (int i = 0; i < chapters->count(); ++i)
@@ -281,8 +278,7 @@ private:
                 testing::resetProgram();
                 for (const QString &chapter : names) {
                     Forms::show(quiz);
-                    auto *chapterBox = testing::find<QComboBox>(quiz, QStringLiteral("Combo1"));
-                    QVERIFY(chapterBox);
+                    FIND(QComboBox, chapterBox, quiz, QStringLiteral("Combo1"));
                     chapterBox->setEditText(chapter);
                     QVERIFY(testing::click(quiz, QStringLiteral("Command1")));
                     QVERIFY(check(QStringLiteral("Form3"), quiz + QLatin1Char('-') + chapter));
@@ -328,20 +324,19 @@ private:
                         found << &l;
                 return found.size() == 1 ? found.first() : nullptr;
             };
-            const auto shown = [&window](const DesignedLabel *l) { return testing::find<Label>(window, l->name); };
             QSet<QString> card;
             for (const CardColumn &c : columns) {
                 const DesignedLabel *number = captioned(c.number);
                 QVERIFY2(number, qPrintable(QStringLiteral("no one label of %1 reads %2").arg(design, c.number)));
                 const QString where =
                     window + QLatin1Char('.') + number->name + QStringLiteral(" \"") + c.number + QLatin1Char('"');
-                QVERIFY2(shown(number), qPrintable(where));
-                QVERIFY2(shown(number)->caption() == c.number,
-                         qPrintable(where + QStringLiteral(" reads \"%1\"").arg(shown(number)->caption())));
+                FIND(Label, numberLabel, window, number->name);
+                QVERIFY2(numberLabel->caption() == c.number,
+                         qPrintable(where + QStringLiteral(" reads \"%1\"").arg(numberLabel->caption())));
                 const Colour colour = c.colour.value_or(number->back.value_or(0));
-                QVERIFY2(shown(number)->backColor() == colour,
+                QVERIFY2(numberLabel->backColor() == colour,
                          qPrintable(where + QStringLiteral(" is %1, not %2")
-                                                .arg(shown(number)->backColor(), 8, 16, QLatin1Char('0'))
+                                                .arg(numberLabel->backColor(), 8, 16, QLatin1Char('0'))
                                                 .arg(colour, 8, 16, QLatin1Char('0'))));
                 card << number->name;
                 for (const auto &[heading, text] : c.cells) {
@@ -353,10 +348,10 @@ private:
                         if (l.at.contains(at))
                             cell << &l;
                     QVERIFY2(cell.size() == 1, qPrintable(where + QLatin1String(": no one cell in row ") + heading));
-                    QVERIFY2(
-                        shown(cell.first())->caption() == text,
-                        qPrintable(QStringLiteral("%1, row %2: %3 reads \"%4\", not \"%5\"")
-                                       .arg(where, heading, cell.first()->name, shown(cell.first())->caption(), text)));
+                    FIND(Label, cellLabel, window, cell.first()->name);
+                    QVERIFY2(cellLabel->caption() == text,
+                             qPrintable(QStringLiteral("%1, row %2: %3 reads \"%4\", not \"%5\"")
+                                            .arg(where, heading, cell.first()->name, cellLabel->caption(), text)));
                     card << cell.first()->name;
                 }
             }
@@ -364,11 +359,11 @@ private:
                 if (card.contains(l.name))
                     continue;
                 const QString where = window + QLatin1Char('.') + l.name;
-                QVERIFY2(shown(&l), qPrintable(where));
-                QVERIFY2(!l.back || shown(&l)->backColor() == *l.back,
+                FIND(Label, label, window, l.name);
+                QVERIFY2(!l.back || label->backColor() == *l.back,
                          qPrintable(where + QLatin1String(" changed colour")));
-                QVERIFY2(l.caption.isEmpty() || l.caption == l.name || shown(&l)->caption() == l.caption,
-                         qPrintable(where + QStringLiteral(" reads \"%1\"").arg(shown(&l)->caption())));
+                QVERIFY2(l.caption.isEmpty() || l.caption == l.name || label->caption() == l.caption,
+                         qPrintable(where + QStringLiteral(" reads \"%1\"").arg(label->caption())));
             }
         });
     }
@@ -382,8 +377,7 @@ private:
             QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command2")));
             QVERIFY(testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form4"), QStringLiteral("Combo1")),
                                           bank.chapter));
-            Form *quizWindow = testing::window(quiz);
-            QVERIFY(quizWindow);
+            FIND_WINDOW(quizWindow, quiz);
             QVERIFY(quizWindow->isVisible());
             // The review's rows, by their headings in the design.
             const QString answers = QStringLiteral("你选择的答案");
@@ -405,8 +399,7 @@ private:
                 columns << CardColumn{QString::number(k), std::nullopt, {{answers, QString()}, {keys, QString()}}};
             QVERIFY(testing::click(quiz, QStringLiteral("Command1")));
             testing::settle();
-            Form *review = testing::window(QStringLiteral("Form3"));
-            QVERIFY(review);
+            FIND_WINDOW(review, QStringLiteral("Form3"));
             QVERIFY(review->isVisible());
         });
     }
@@ -447,8 +440,7 @@ private:
             }
             QVERIFY(testing::click(p.form, QStringLiteral("Command2")));
             testing::settle();
-            Form *results = testing::window(QStringLiteral("Form13"));
-            QVERIFY(results);
+            FIND_WINDOW(results, QStringLiteral("Form13"));
             QVERIFY(results->isVisible());
         });
     }

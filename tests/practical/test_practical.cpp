@@ -39,8 +39,7 @@ void answerBoxes(QList<MsgAnswer> given)
 [[nodiscard]] bool typeTicket(const QString &text)
 {
     return testing::passed([&] {
-        TextBox *box = find<TextBox>(QStringLiteral("Form14"), QStringLiteral("Text1"));
-        QVERIFY(box);
+        FIND(TextBox, box, QStringLiteral("Form14"), QStringLiteral("Text1"));
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -54,8 +53,7 @@ void answerBoxes(QList<MsgAnswer> given)
         Forms::show(QStringLiteral("Form59"));
         QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command4")));
         QVERIFY(testing::chooseInList(find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")), set));
-        QWidget *computerBased = find(QStringLiteral("Form10"), QStringLiteral("Option2"));
-        QVERIFY(computerBased);
+        FIND(QWidget, computerBased, QStringLiteral("Form10"), QStringLiteral("Option2"));
         QTest::mouseClick(computerBased, Qt::LeftButton);
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
     });
@@ -105,18 +103,15 @@ private slots:
     {
         QVERIFY(openChooser(QStringLiteral("第一套")));
         QCOMPARE(Forms::loaded(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form12")}));
-        Form *chooser = testing::window(QStringLiteral("Form10"));
-        QVERIFY(chooser);
+        FIND_WINDOW(chooser, QStringLiteral("Form10"));
         QVERIFY(chooser->isHidden());
-        auto *maker = find<Label>(QStringLiteral("Form12"), QStringLiteral("Label4"));
-        QVERIFY(maker);
+        FIND(Label, maker, QStringLiteral("Form12"), QStringLiteral("Label4"));
         QVERIFY(maker->caption().startsWith(QStringLiteral("研制单位：")));
         QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command1")));
         testing::settle();
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
-        chooser = testing::window(QStringLiteral("Form10"));
-        QVERIFY(chooser);
-        QVERIFY(chooser->isVisible());
+        FIND_WINDOW(chooserAgain, QStringLiteral("Form10"));
+        QVERIFY(chooserAgain->isVisible());
     }
 
     void loginChecksTheTicketExactly_data()
@@ -150,13 +145,10 @@ private slots:
         QCOMPARE(boxes.first().text, prompt);
         QCOMPARE(boxes.first().icon, MsgIcon::Warning);
         QCOMPARE(boxes.first().secondIsDefault, prompt.endsWith(QStringLiteral("退出登录系统吗？")));
-        Form *nextWindow = testing::window(next);
-        QVERIFY(nextWindow);
+        FIND_WINDOW(nextWindow, next);
         QVERIFY(nextWindow->isVisible());
         if (next == QLatin1String("Form14")) {
-            auto *ticket = find<TextBox>(next, QStringLiteral("Text1"));
-            QVERIFY(ticket);
-            QCOMPARE(ticket->text(), typed);
+            COMPARE_SHOWN(next, QStringLiteral("Text1"), typed);
         } else {
             QVERIFY(!Forms::isLoaded(QStringLiteral("Form14")));
         }
@@ -166,22 +158,16 @@ private slots:
     {
         QVERIFY(startExam(QStringLiteral("第一套")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form15")));
-        Form *bar = testing::window(QStringLiteral("Form49"));
-        QVERIFY(bar);
+        FIND_WINDOW(bar, QStringLiteral("Form49"));
         QVERIFY(bar->isVisible());
         QVERIFY(bar->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(task()->isVisible());
-        auto *pageOne = find<Button>(task(), QStringLiteral("Command1"));
-        QVERIFY(pageOne);
+        FIND(Button, pageOne, task(), QStringLiteral("Command1"));
         QCOMPARE(pageOne->backColor(), Colour(0x80000014));
-        auto *pageTwo = find<Button>(task(), QStringLiteral("Command2"));
-        QVERIFY(pageTwo);
+        FIND(Button, pageTwo, task(), QStringLiteral("Command2"));
         QCOMPARE(pageTwo->backColor(), Colour(0x80000013));
-        auto *folder = find<Label>(task(), QStringLiteral("Label1"));
-        QVERIFY(folder);
-        QCOMPARE(folder->caption(), QStringLiteral("C:\\WEXAM\\53085836"));
-        auto *pageBox = find<TextArea>(task(), QStringLiteral("Text1"));
-        QVERIFY(pageBox);
+        COMPARE_SHOWN(task(), QStringLiteral("Label1"), QStringLiteral("C:\\WEXAM\\53085836"));
+        FIND(TextArea, pageBox, task(), QStringLiteral("Text1"));
         const QStringList page = lines(pageBox->text());
         QCOMPARE(page.size(), 10);
         QCOMPARE(page.at(0), QStringLiteral("一、基本操作题（2小题，每小题15分，共30分）"));
@@ -197,19 +183,16 @@ private slots:
     {
         QVERIFY(startExam(QStringLiteral("第三套")));
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command2")));
-        auto *pageBox = find<TextArea>(task(), QStringLiteral("Text1"));
-        QVERIFY(pageBox);
+        FIND(TextArea, pageBox, task(), QStringLiteral("Text1"));
         QStringList page = lines(pageBox->text());
         QCOMPARE(page.size(), 8);
         QCOMPARE(page.at(1), QStringLiteral("请根据以下各小题的要求设计Visaul Basic应用程序（包括界面和代码）。"));
         QVERIFY(!page.at(2).isEmpty());
-        auto *pageTwo = find<Button>(task(), QStringLiteral("Command2"));
-        QVERIFY(pageTwo);
+        FIND(Button, pageTwo, task(), QStringLiteral("Command2"));
         QCOMPARE(pageTwo->backColor(), Colour(0x80000014));
 
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
-        TextArea *hint = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
-        QVERIFY(hint);
+        FIND(TextArea, hint, QStringLiteral("Form51"), QStringLiteral("Text1"));
         QStringList shown = lines(hint->text());
         QCOMPARE(shown.size(), 86);
         QCOMPARE(shown.first(), QString());
@@ -228,17 +211,14 @@ private slots:
         QCOMPARE(page.at(7), QString());
 
         // A set text that names no set: constant lines only, and an empty hint.
-        auto *sets = find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
-        QVERIFY(sets);
+        FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
         sets->setText(QStringLiteral("第一套 "));
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command1")));
         page = lines(pageBox->text());
         QCOMPARE(page.size(), 10);
         QCOMPARE(page.mid(3), QStringList(7));
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
-        hint = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
-        QVERIFY(hint);
-        QCOMPARE(hint->text(), QStringLiteral("\r\n").repeated(85));
+        COMPARE_SHOWN(QStringLiteral("Form51"), QStringLiteral("Text1"), QStringLiteral("\r\n").repeated(85));
     }
 
     void everyHintHasItsStatedShape_data()
@@ -291,8 +271,7 @@ private slots:
         QVERIFY(startExam(papers::setName(set)));
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command%1").arg(page)));
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
-        auto *hint = find<TextArea>(QStringLiteral("Form51"), QStringLiteral("Text1"));
-        QVERIFY(hint);
+        FIND(TextArea, hint, QStringLiteral("Form51"), QStringLiteral("Text1"));
         const QStringList shown = lines(hint->text());
         QCOMPARE(shown.size(), 86);
         QCOMPARE(shown.at(1), first);
@@ -301,8 +280,7 @@ private slots:
             QVERIFY2(!shown.at(i).trimmed().isEmpty(), qPrintable(QStringLiteral("line %1").arg(i + 1)));
         if (secondAt)
             QCOMPARE(shown.at(secondAt - 1), second);
-        auto *pageBox = find<TextArea>(task(), QStringLiteral("Text1"));
-        QVERIFY(pageBox);
+        FIND(TextArea, pageBox, task(), QStringLiteral("Text1"));
         const QStringList text = lines(pageBox->text());
         for (int i = 2; i < text.size(); ++i)
             if (page != 1 || i != 3)
@@ -318,19 +296,15 @@ private slots:
         // The environment's fixed path is a Windows one: here nothing starts, and the exam goes on.
         QCOMPARE(practical::developmentEnvironment, QStringLiteral("c:\\program files\\microsoft Visual studio\\vb98\\vb6.exe"));
         QCOMPARE(started, QStringList());
-        Form *bar = testing::window(QStringLiteral("Form49"));
-        QVERIFY(bar);
+        FIND_WINDOW(bar, QStringLiteral("Form49"));
         QVERIFY(task()->isVisible() && bar->isVisible());
         setProgramStarter(nullptr);
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("KSGY")));
-        auto *about = find<Label>(QStringLiteral("Form46"), QStringLiteral("Label1"));
-        QVERIFY(about);
-        QCOMPARE(about->caption(), QStringLiteral("本界面为二级VB上机考试模拟界面，目的使你熟悉上机考试环境！"));
-        auto *pageBox = find<TextArea>(task(), QStringLiteral("Text1"));
-        QVERIFY(pageBox);
+        COMPARE_SHOWN(QStringLiteral("Form46"), QStringLiteral("Label1"),
+                      QStringLiteral("本界面为二级VB上机考试模拟界面，目的使你熟悉上机考试环境！"));
+        FIND(TextArea, pageBox, task(), QStringLiteral("Text1"));
         testing::rightPress(pageBox->viewport());
-        auto *popup = find<QMenu>(task(), QStringLiteral("popmenu"));
-        QVERIFY(popup);
+        FIND(QMenu, popup, task(), QStringLiteral("popmenu"));
         QVERIFY(popup->isVisible());
         popup->hide();
     }
@@ -366,19 +340,14 @@ private slots:
         COMPARE_SHOWN(bar, QStringLiteral("Label3"), QStringLiteral("59"));
         for (int i = 1; i <= 85; ++i)
             minuteTimer->tick();
-        auto *minutes = find<Label>(bar, QStringLiteral("Label5"));
-        QVERIFY(minutes);
-        QCOMPARE(minutes->caption(), QStringLiteral("4"));
-        Form *warning = testing::window(QStringLiteral("Form17"));
-        QVERIFY(warning);
+        COMPARE_SHOWN(bar, QStringLiteral("Label5"), QStringLiteral("4"));
+        FIND_WINDOW(warning, QStringLiteral("Form17"));
         QVERIFY(warning->isVisible());
 
         // The toggle hides and shows the task window.
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label1")));
         QVERIFY(task()->isHidden());
-        auto *toggle = find<Label>(bar, QStringLiteral("Label1"));
-        QVERIFY(toggle);
-        QCOMPARE(toggle->caption(), QStringLiteral("显示窗口"));
+        COMPARE_SHOWN(bar, QStringLiteral("Label1"), QStringLiteral("显示窗口"));
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label1")));
         QVERIFY(task()->isVisible());
 
@@ -398,24 +367,18 @@ private slots:
         QCOMPARE(boxes.first().text, QStringLiteral("时间已到，考试结束！"));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form16")));
-        Form *noticeWindow = testing::window(QStringLiteral("Form15"));
-        QVERIFY(noticeWindow);
+        FIND_WINDOW(noticeWindow, QStringLiteral("Form15"));
         QVERIFY(noticeWindow->isVisible());
-        auto *notice = find<Label>(QStringLiteral("Form15"), QStringLiteral("Label9"));
-        QVERIFY(notice);
-        QCOMPARE(notice->caption(), QStringLiteral("注意："));
+        COMPARE_SHOWN(QStringLiteral("Form15"), QStringLiteral("Label9"), QStringLiteral("注意："));
 
         // A new start begins the clock again; hand-in with OK returns to the chooser.
         QVERIFY(click(QStringLiteral("Form15"), QStringLiteral("Command1")));
-        minutes = find<Label>(QStringLiteral("Form49"), QStringLiteral("Label5"));
-        QVERIFY(minutes);
-        QCOMPARE(minutes->caption(), QStringLiteral("89"));
+        COMPARE_SHOWN(QStringLiteral("Form49"), QStringLiteral("Label5"), QStringLiteral("89"));
         answerBoxes({MsgAnswer::Ok});
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
-        Form *chooser = testing::window(QStringLiteral("Form10"));
-        QVERIFY(chooser);
+        FIND_WINDOW(chooser, QStringLiteral("Form10"));
         QVERIFY(chooser->isVisible());
     }
 
@@ -453,8 +416,7 @@ private slots:
         QCOMPARE(seen.defaultButton, defaultButton);
         QCOMPARE(seen.title, title);
         QVERIFY(!seen.title.isEmpty() && seen.title != QCoreApplication::applicationName());
-        Form *nextWindow = testing::window(next);
-        QVERIFY(nextWindow);
+        FIND_WINDOW(nextWindow, next);
         QVERIFY(nextWindow->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -481,8 +443,7 @@ private slots:
         testing::settle();
         QVERIFY(!login);
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form10")});
-        Form *chooser = testing::window(QStringLiteral("Form10"));
-        QVERIFY(chooser);
+        FIND_WINDOW(chooser, QStringLiteral("Form10"));
         QVERIFY(chooser->isVisible());
     }
 
@@ -503,8 +464,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, next);
         QVERIFY(loginWithRealBoxes(typed));
-        auto *checkTicket = find<QAbstractButton>(QStringLiteral("Form14"), QStringLiteral("Command1"));
-        QVERIFY(checkTicket);
+        FIND(QAbstractButton, checkTicket, QStringLiteral("Form14"), QStringLiteral("Command1"));
         QList<QWidget *> boxesShown;
         testing::answerNextBox(answer, nullptr, [&] {
             QWidget *first = QApplication::activeModalWidget();
@@ -532,8 +492,7 @@ private slots:
         testing::settle();
         QCOMPARE(boxesShown.size(), 1);
         QVERIFY(!QApplication::activeModalWidget());
-        Form *nextWindow = testing::window(next);
-        QVERIFY(nextWindow);
+        FIND_WINDOW(nextWindow, next);
         QVERIFY(nextWindow->isVisible());
     }
 
@@ -546,8 +505,7 @@ private slots:
         QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command2")));
         // Typed in one go: pasted.
         const QString typed = QStringLiteral("1234567890").repeated(1000);
-        TextBox *ticket = find<TextBox>(QStringLiteral("Form14"), QStringLiteral("Text1"));
-        QVERIFY(ticket);
+        FIND(TextBox, ticket, QStringLiteral("Form14"), QStringLiteral("Text1"));
         ticket->setFocus();
         QApplication::clipboard()->setText(typed);
         QTest::keyClick(ticket, Qt::Key_V, Qt::ControlModifier);
@@ -558,8 +516,7 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(seen.text, QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？"));
         QVERIFY2(seen.screen.contains(seen.frame), qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(seen.frame.width()).arg(seen.frame.height()).arg(seen.frame.x()).arg(seen.frame.y())));
-        Form *login = testing::window(QStringLiteral("Form14"));
-        QVERIFY(login);
+        FIND_WINDOW(login, QStringLiteral("Form14"));
         QVERIFY(login->isVisible());
     }
 
@@ -571,23 +528,19 @@ private slots:
         auto *bar = task()->findChild<QMenuBar *>();
         QVERIFY(bar && bar->isVisible());
         QVERIFY(bar->height() >= bar->fontMetrics().height());
-        QWidget *page = find<TextArea>(task(), QStringLiteral("Text1"));
-        QVERIFY(page);
+        FIND(TextArea, page, task(), QStringLiteral("Text1"));
         QCOMPARE(page->mapTo(task(), QPoint(0, 0)).y(), bar->height() + page->y());
         QCOMPARE(task()->height(), bar->height() + twips(6030));
-        auto *help = find<QMenu>(task(), QStringLiteral("HELP"));
-        QVERIFY(help);
+        FIND(QMenu, help, task(), QStringLiteral("HELP"));
         QVERIFY(bar->actionGeometry(help->menuAction()).width() > 0);
 
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
-        Form *hint = testing::window(QStringLiteral("Form51"));
-        QVERIFY(hint);
+        FIND_WINDOW(hint, QStringLiteral("Form51"));
         QVERIFY(hint->isVisible());
         Forms::unload(QStringLiteral("Form51"));
 
         // Alt+H drops the help menu; Down to "提示", Enter.
-        auto *hintItem = find<QAction>(task(), QStringLiteral("TS"));
-        QVERIFY(hintItem);
+        FIND(QAction, hintItem, task(), QStringLiteral("TS"));
         task()->activateWindow();
         QTest::keyClick(task(), Qt::Key_H, Qt::AltModifier);
         QTRY_VERIFY(help->isVisible());
@@ -613,13 +566,11 @@ private slots:
         QFETCH(int, key);
         QVERIFY(startExam(QStringLiteral("第一套")));
         task()->activateWindow();
-        QWidget *page = find<TextArea>(task(), QStringLiteral("Text1"));
-        QVERIFY(page);
+        FIND(TextArea, page, task(), QStringLiteral("Text1"));
         page->setFocus();
         QTRY_VERIFY(page->hasFocus());
         auto *bar = task()->findChild<QMenuBar *>();
-        auto *exam = find<QMenu>(task(), QStringLiteral("KSXM"));
-        QVERIFY(exam);
+        FIND(QMenu, exam, task(), QStringLiteral("KSXM"));
         QTest::keyClick(page, Qt::Key(key));
         QTRY_VERIFY(bar->hasFocus());
         QCOMPARE(bar->activeAction(), exam->menuAction());
@@ -648,16 +599,13 @@ private slots:
     {
         QVERIFY(startExam(QStringLiteral("第一套")));
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command2")));
-        auto *pageTwo = find<Button>(task(), QStringLiteral("Command2"));
-        QVERIFY(pageTwo);
+        FIND(Button, pageTwo, task(), QStringLiteral("Command2"));
         const QColor onShow = pageTwo->palette().color(QPalette::Button);
         for (const char *other : {"Command1", "Command3"}) {
-            auto *otherPage = find<Button>(task(), QLatin1String(other));
-            QVERIFY(otherPage);
+            FIND(Button, otherPage, task(), QLatin1String(other));
             QVERIFY(otherPage->palette().color(QPalette::Button) != onShow);
         }
-        Form *bar = testing::window(QStringLiteral("Form49"));
-        QVERIFY(bar);
+        FIND_WINDOW(bar, QStringLiteral("Form49"));
         QVERIFY(!bar->inTaskbar());
     }
 
@@ -673,11 +621,9 @@ private slots:
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         QCOMPARE(seen.buttons, (QStringList{QStringLiteral("确定"), QStringLiteral("取消")}));
         QCOMPARE(seen.title, QStringLiteral("全国计算机等级考试_信息提示"));
-        Form *examBar = testing::window(QStringLiteral("Form49"));
-        QVERIFY(examBar);
+        FIND_WINDOW(examBar, QStringLiteral("Form49"));
         QVERIFY(examBar->isVisible());
-        auto *seconds = find<Timer>(examBar, QStringLiteral("Timer2"));
-        QVERIFY(seconds);
+        FIND(Timer, seconds, examBar, QStringLiteral("Timer2"));
         QVERIFY(seconds->isEnabled());
 
         QPointer<Form> bar = Forms::find(QStringLiteral("Form49"));
@@ -694,8 +640,7 @@ private slots:
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
-        Form *chooser = testing::window(QStringLiteral("Form10"));
-        QVERIFY(chooser);
+        FIND_WINDOW(chooser, QStringLiteral("Form10"));
         QVERIFY(chooser->isVisible());
     }
 
@@ -722,16 +667,11 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QString, onShow);
         QVERIFY(startExam(QStringLiteral("第一套")));
-        Form *bar = testing::window(QStringLiteral("Form49"));
-        QVERIFY(bar);
-        auto *minutes = find<Timer>(bar, QStringLiteral("Timer1"));
-        QVERIFY(minutes);
-        auto *seconds = find<Timer>(bar, QStringLiteral("Timer2"));
-        QVERIFY(seconds);
-        auto *secondsLabel = find<Label>(bar, QStringLiteral("Label3"));
-        QVERIFY(secondsLabel);
-        auto *minutesLabel = find<Label>(bar, QStringLiteral("Label5"));
-        QVERIFY(minutesLabel);
+        FIND_WINDOW(bar, QStringLiteral("Form49"));
+        FIND(Timer, minutes, bar, QStringLiteral("Timer1"));
+        FIND(Timer, seconds, bar, QStringLiteral("Timer2"));
+        FIND(Label, secondsLabel, bar, QStringLiteral("Label3"));
+        FIND(Label, minutesLabel, bar, QStringLiteral("Label5"));
         for (int i = 0; i < 55; ++i)
             seconds->tick();
         if (minuteTicks < 89)
@@ -753,8 +693,7 @@ private slots:
         testing::settle();
         QCOMPARE(minutesWhileWaiting, minutesAfter);
         QCOMPARE(shown, boxes);
-        Form *shownWindow = testing::window(onShow);
-        QVERIFY(shownWindow);
+        FIND_WINDOW(shownWindow, onShow);
         QVERIFY(shownWindow->isVisible());
         if (onShow != QLatin1String("Form49")) {
             QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));

@@ -22,8 +22,7 @@ QuizWindow *window(const QString &form) { return Forms::get<QuizWindow>(form); }
 [[nodiscard]] bool pick(const QString &form, const QString &chapter)
 {
     return testing::passed([&] {
-        auto *chapters = find<ComboBox>(window(form), QStringLiteral("Combo1"));
-        QVERIFY(chapters);
+        FIND(ComboBox, chapters, window(form), QStringLiteral("Combo1"));
         QVERIFY(testing::chooseInList(chapters, chapter));
     });
 }
@@ -33,8 +32,7 @@ QuizWindow *window(const QString &form) { return Forms::get<QuizWindow>(form); }
 [[nodiscard]] bool answer(const QString &form, QChar letter)
 {
     return testing::passed([&] {
-        auto *option = find<OptionButton>(window(form), QStringLiteral("Optbutton(%1)").arg(letter.unicode() - u'A'));
-        QVERIFY(option);
+        FIND(OptionButton, option, window(form), QStringLiteral("Optbutton(%1)").arg(letter.unicode() - u'A'));
         QTest::mouseClick(option, Qt::LeftButton);
     });
 }
@@ -73,12 +71,10 @@ QString reviewCaption(const QString &name)
 [[nodiscard]] bool seen(const QString &form, QStringList &s)
 {
     return testing::passed([&] {
-        auto *question = find<TextArea>(window(form), QStringLiteral("Text1"));
-        QVERIFY(question);
+        FIND(TextArea, question, window(form), QStringLiteral("Text1"));
         s = QStringList{question->text()};
         for (int i = 0; i < 4; ++i) {
-            auto *option = find<OptionButton>(window(form), QStringLiteral("Optbutton(%1)").arg(i));
-            QVERIFY(option);
+            FIND(OptionButton, option, window(form), QStringLiteral("Optbutton(%1)").arg(i));
             s << option->text();
         }
         for (int q = 1; q <= 40; ++q)
@@ -116,19 +112,16 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
         QCOMPARE(w->windowTitle(), QStringLiteral("测验"));
-        auto *combo = find<ComboBox>(w, QStringLiteral("Combo1"));
-        QVERIFY(combo);
+        FIND(ComboBox, combo, w, QStringLiteral("Combo1"));
         QCOMPARE(combo->count(), int(study::chapters().size()));   // every chapter of chapter study
         QCOMPARE(combo->text(), QString());
         QCOMPARE(combo->itemText(0), QStringLiteral("数据结构与算法"));
         QCOMPARE(combo->itemText(combo->count() - 1), QStringLiteral("数据文件"));
-        auto *question = find<TextArea>(w, QStringLiteral("Text1"));
-        QVERIFY(question);
+        FIND(TextArea, question, w, QStringLiteral("Text1"));
         QCOMPARE(
             question->text(),
             QStringLiteral("注意：开始测验前，必须先选择测验项目，单击上面列表框右侧的下拉箭头即可选择测验项目。"));
-        auto *third = find<OptionButton>(w, QStringLiteral("Optbutton(2)"));
-        QVERIFY(third);
+        FIND(OptionButton, third, w, QStringLiteral("Optbutton(2)"));
         QCOMPARE(third->text(), QStringLiteral("第三个答案"));
         for (int q = 1; q <= 40; ++q)
             QCOMPARE(w->answerLabel(q)->caption(), QString());
@@ -157,27 +150,23 @@ private slots:
         const QString f = QStringLiteral("Form4");
         const quiz::Bank &bank = quiz::banks(QStringLiteral("vb")).front();
         QVERIFY(pick(f, bank.chapter));
-        auto *question = find<TextArea>(window(f), QStringLiteral("Text1"));
-        QVERIFY(question);
+        FIND(TextArea, question, window(f), QStringLiteral("Text1"));
         QCOMPARE(question->text(), QStringLiteral("提示：请单击“下一题”按钮开始测验"));
-        auto *optionA = find<OptionButton>(window(f), QStringLiteral("Optbutton(0)"));
-        QVERIFY(optionA);
+        FIND(OptionButton, optionA, window(f), QStringLiteral("Optbutton(0)"));
         QCOMPARE(optionA->text(), QStringLiteral("（A）第一个答案"));
         QVERIFY(answer(f, QLatin1Char('B')));              // before the first question: nothing recorded
         QCOMPARE(window(f)->answerLabel(1)->caption(), QString());
 
         QVERIFY(previous(f));
         QCOMPARE(hint(), QStringLiteral("请单击“下一题”按钮"));
-        auto *hintLabel = find<Label>(QStringLiteral("Form19"), QStringLiteral("Label1"));
-        QVERIFY(hintLabel);
+        FIND(Label, hintLabel, QStringLiteral("Form19"), QStringLiteral("Label1"));
         QCOMPARE(hintLabel->align(), Align::Center);
         QVERIFY(click(QStringLiteral("Form19"), QStringLiteral("Command1")));
 
         QVERIFY(next(f));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(1));
         QCOMPARE(question->text(), bank.questions[0].lines.join(QStringLiteral("\r\n")));
-        auto *optionD = find<OptionButton>(window(f), QStringLiteral("Optbutton(3)"));
-        QVERIFY(optionD);
+        FIND(OptionButton, optionD, window(f), QStringLiteral("Optbutton(3)"));
         QCOMPARE(
             optionD->text(),
             bank.questions[0].options[3].join(QStringLiteral("\r\n")).replace(QLatin1Char('&'), QStringLiteral("&&")));
@@ -186,8 +175,7 @@ private slots:
         QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
         QVERIFY(next(f));
         for (int i = 0; i < 4; ++i) {
-            auto *option = find<OptionButton>(window(f), QStringLiteral("Optbutton(%1)").arg(i));
-            QVERIFY(option);
+            FIND(OptionButton, option, window(f), QStringLiteral("Optbutton(%1)").arg(i));
             QVERIFY(!option->isChecked());
         }
         QVERIFY(previous(f));
@@ -209,8 +197,7 @@ private slots:
         const quiz::Bank &bank = quiz::banks(QStringLiteral("vb")).front();
         QVERIFY(pick(f, bank.chapter));
         QVERIFY(answerAll(f, QStringLiteral("ABC")));
-        auto *combo = find<ComboBox>(window(f), QStringLiteral("Combo1"));
-        QVERIFY(combo);
+        FIND(ComboBox, combo, window(f), QStringLiteral("Combo1"));
         for (const QString &typed : {QStringLiteral("菜单程序设计"), QStringLiteral("软件工程基础")}) {
             combo->setFocus();
             combo->lineEdit()->selectAll();
@@ -255,8 +242,7 @@ private slots:
         QVERIFY(seen(form, before));
         QCOMPARE(before.at(0).left(2), QStringLiteral("2."));
 
-        auto *combo = find<ComboBox>(w, QStringLiteral("Combo1"));
-        QVERIFY(combo);
+        FIND(ComboBox, combo, w, QStringLiteral("Combo1"));
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), combo);
         QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
@@ -265,8 +251,7 @@ private slots:
         if (byTab) {
             QTest::keyClick(combo, Qt::Key_Tab);
         } else {
-            auto *question = find<TextArea>(w, QStringLiteral("Text1"));
-            QVERIFY(question);
+            FIND(TextArea, question, w, QStringLiteral("Text1"));
             QTest::mouseClick(question->viewport(), Qt::LeftButton);
         }
         QVERIFY(w->isVisible());
@@ -286,8 +271,7 @@ private slots:
         QCOMPARE(hint(), QStringLiteral("请先选择测验章节！"));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(1));
         QVERIFY(click(f, QStringLiteral("Command1")));
-        Form *notice = testing::window(QStringLiteral("Form29"));
-        QVERIFY(notice);
+        FIND_WINDOW(notice, QStringLiteral("Form29"));
         QVERIFY(notice->isVisible());
         QVERIFY(window(f)->isVisible());
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form3")));
@@ -314,20 +298,17 @@ private slots:
         QVERIFY(click(f, QStringLiteral("Command1")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(f));
-        Form *review = testing::window(QStringLiteral("Form3"));
-        QVERIFY(review);
+        FIND_WINDOW(review, QStringLiteral("Form3"));
         QVERIFY(review->isVisible());
         QCOMPARE(reviewCaption(QStringLiteral("Label2")), bank.chapter);
         for (int q = 1; q <= int(bank.questions.size()); ++q) {
             QCOMPARE(reviewCaption(ReviewWindow::keyLabel(q)), QString(bank.questions[q - 1].key));
             QCOMPARE(reviewCaption(ReviewWindow::answerLabel(q)), allRight ? QString(bank.questions[q - 1].key) : QString());
-            auto *number = find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(q));
-            QVERIFY(number);
+            FIND(Label, number, QStringLiteral("Form3"), ReviewWindow::numberLabel(q));
             QCOMPARE(number->backColor(), allRight ? quiz::Right : quiz::NotDone);
         }
         const int after = int(bank.questions.size()) + 1;
-        auto *afterLast = find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(after));
-        QVERIFY(afterLast);
+        FIND(Label, afterLast, QStringLiteral("Form3"), ReviewWindow::numberLabel(after));
         QCOMPARE(afterLast->backColor(), Colour(0x00FF00FF));
         QString conclusion = QStringLiteral("   你应该加强");
         for (std::size_t k = 0; k < 4; ++k) {
@@ -341,11 +322,8 @@ private slots:
         const QString expected = !allRight ? conclusion + QStringLiteral("的学习和训练")
                                  : bank.weakThreshold == 60 ? QStringLiteral("   你本章的学习已达到优秀水平，向你表示祝贺！")
                                                             : QStringLiteral("   你本部分的学习可以过关了，向你表示祝贺！希望你继续努力。");
-        auto *verdict = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text1"));
-        QVERIFY(verdict);
-        QCOMPARE(verdict->text(), expected);
-        TextArea *note = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
-        QVERIFY(note);
+        COMPARE_SHOWN(QStringLiteral("Form3"), QStringLiteral("Text1"), expected);
+        FIND(TextArea, note, QStringLiteral("Form3"), QStringLiteral("Text2"));
         if (group == QLatin1String("basics")) {
             QCOMPARE(note->text(), QString(22, QChar(0x3000)) + QStringLiteral("说明：单击题号可查看该题的试题评析！"));
             QCOMPARE(note->align(), Align::Center);
@@ -357,18 +335,14 @@ private slots:
         // "返回" hides the review, turns every number pink and reopens a fresh quiz window.
         QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
         QVERIFY(review->isHidden());
-        auto *fortieth = find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(40));
-        QVERIFY(fortieth);
+        FIND(Label, fortieth, QStringLiteral("Form3"), ReviewWindow::numberLabel(40));
         QCOMPARE(fortieth->backColor(), quiz::NotDone);
         QVERIFY(window(f)->isVisible());
-        auto *chapters = find<ComboBox>(window(f), QStringLiteral("Combo1"));
-        QVERIFY(chapters);
-        QCOMPARE(chapters->text(), QString());
+        COMPARE_SHOWN(window(f), QStringLiteral("Combo1"), QString());
         QVERIFY(click(f, QStringLiteral("Command2")));
         testing::settle();
         QCOMPARE(Forms::loaded().contains(QStringLiteral("Form3")), false);
-        Form *menu = testing::window(QStringLiteral("Form59"));
-        QVERIFY(menu);
+        FIND_WINDOW(menu, QStringLiteral("Form59"));
         QVERIFY(menu->isVisible());
     }
 
@@ -408,16 +382,14 @@ private slots:
         QVERIFY(answerAll(formOf(shortGroup), keysOf(*shortest)));
         QVERIFY(click(formOf(shortGroup), QStringLiteral("Command1")));
         testing::settle();
-        Form *review = testing::window(QStringLiteral("Form3"));
-        QVERIFY(review);
+        FIND_WINDOW(review, QStringLiteral("Form3"));
         QVERIFY(review->isVisible());
         QCOMPARE(reviewCaption(QStringLiteral("Label2")), shortest->chapter);
         for (int q = shortEnd + 1; q <= 40; ++q) {
             const QString column = QStringLiteral("column %1").arg(q);
             QVERIFY2(reviewCaption(ReviewWindow::keyLabel(q)).isEmpty(), qPrintable(column));
             QVERIFY2(reviewCaption(ReviewWindow::answerLabel(q)).isEmpty(), qPrintable(column));
-            auto *number = find<Label>(QStringLiteral("Form3"), ReviewWindow::numberLabel(q));
-            QVERIFY(number);
+            FIND(Label, number, QStringLiteral("Form3"), ReviewWindow::numberLabel(q));
             QVERIFY2(number->backColor() == Colour(0x00FF80FF), qPrintable(column));
         }
     }
@@ -463,11 +435,8 @@ private slots:
         QVERIFY(twin->isVisible());
         QVERIFY(window(QStringLiteral("Form4"))->isHidden());
         QCOMPARE(window(QStringLiteral("Form4"))->answerLabel(1)->caption(), QStringLiteral("D"));   // untouched
-        auto *twinChapters = find<ComboBox>(twin, QStringLiteral("Combo1"));
-        QVERIFY(twinChapters);
-        QCOMPARE(twinChapters->text(), basics.chapter);
-        auto *twinQuestion = find<TextArea>(twin, QStringLiteral("Text1"));
-        QVERIFY(twinQuestion);
+        COMPARE_SHOWN(twin, QStringLiteral("Combo1"), basics.chapter);
+        FIND(TextArea, twinQuestion, twin, QStringLiteral("Text1"));
         QCOMPARE(twinQuestion->text(), QStringLiteral("提示：请单击“下一题”按钮开始测验"));
         QVERIFY(previous(QStringLiteral("Form48")));
         QCOMPARE(hint(), QStringLiteral("请单击“下一题”按钮！"));
@@ -478,9 +447,7 @@ private slots:
         QVERIFY(twin->isHidden());
         QuizWindow *first = window(QStringLiteral("Form4"));
         QVERIFY(first->isVisible());
-        auto *firstChapters = find<ComboBox>(first, QStringLiteral("Combo1"));
-        QVERIFY(firstChapters);
-        QCOMPARE(firstChapters->text(), vbBank.chapter);
+        COMPARE_SHOWN(first, QStringLiteral("Combo1"), vbBank.chapter);
         QCOMPARE(first->answerLabel(1)->caption(), QString());
         QCOMPARE(first->quizQuestion(), std::int16_t(0));
         QVERIFY(next(QStringLiteral("Form4")));
@@ -492,8 +459,7 @@ private slots:
         const QString chapter = QStringLiteral("Visual Basic程序开发环境");
         QVERIFY(pick(QStringLiteral("Form4"), chapter));
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
-        TextArea *box = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
-        QVERIFY(box);
+        FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
         QVERIFY(click(QStringLiteral("Form3"), ReviewWindow::numberLabel(3)));
         QCOMPARE(box->text(), QStringLiteral("3.Vb6.0是（）应用程序的开发工具。\r\n(A) 8位\u3000\u3000\u3000\u3000(B) 16位\r\n"
                                              "(C) 32位 \u3000\u3000\u3000(D) 64位\r\n正确答案：C"));
@@ -523,14 +489,12 @@ private slots:
     void reviewOfATypedNameShowsItsOneRow()
     {
         // The chapter box also takes typed text; "评析" hands it over unchanged.
-        auto *combo = find<ComboBox>(window(QStringLiteral("Form4")), QStringLiteral("Combo1"));
-        QVERIFY(combo);
+        FIND(ComboBox, combo, window(QStringLiteral("Form4")), QStringLiteral("Combo1"));
         combo->setFocus();
         testing::typeText(combo, QStringLiteral("数据与数据运算"));
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
         QCOMPARE(reviewCaption(QStringLiteral("Label2")), QStringLiteral("数据与数据运算"));
-        TextArea *box = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
-        QVERIFY(box);
+        FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
         const QString before = box->text();
         for (int k = 1; k <= 25; ++k) {
             if (k == 16)
@@ -552,11 +516,9 @@ private slots:
     {
         QVERIFY(pick(QStringLiteral("Form4"), quiz::banks(QStringLiteral("vb")).front().chapter));
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
-        TextArea *box = find<TextArea>(QStringLiteral("Form3"), QStringLiteral("Text2"));
-        QVERIFY(box);
+        FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
         testing::rightPress(box->viewport());
-        auto *menu = find<QMenu>(QStringLiteral("Form3"), QStringLiteral("popmenu"));
-        QVERIFY(menu);
+        FIND(QMenu, menu, QStringLiteral("Form3"), QStringLiteral("popmenu"));
         QVERIFY(menu->isVisible());
         menu->hide();
         QVERIFY(box->isReadOnly());

@@ -17,11 +17,6 @@ using testing::find;
 namespace {
 
 ChapterWindow *window() { return Forms::get<ChapterWindow>(QStringLiteral("Form2")); }
-// The chapter window's section list; null, with the test failed, where it is not found.
-ListBox *sections(std::source_location at = std::source_location::current())
-{
-    return find<ListBox>(window(), QStringLiteral("List1"), at);
-}
 // The chapter window's overview; none, with the test failed, where its box is not found.
 QString overview(std::source_location at = std::source_location::current())
 {
@@ -31,8 +26,7 @@ QString overview(std::source_location at = std::source_location::current())
 [[nodiscard]] bool chooseChapter(int c)
 {
     return testing::passed([c] {
-        auto *option = find<OptionButton>(window(), QStringLiteral("Optton(%1)").arg(c));
-        QVERIFY(option);
+        FIND(OptionButton, option, window(), QStringLiteral("Optton(%1)").arg(c));
         QTest::mouseClick(option, Qt::LeftButton);
     });
 }
@@ -40,29 +34,23 @@ QString overview(std::source_location at = std::source_location::current())
 [[nodiscard]] bool chooseChapterFromOperation(Form *op)
 {
     return testing::passed([op] {
-        auto *types = find<ComboBox>(op, QStringLiteral("Combo3"));
-        QVERIFY(types);
+        FIND(ComboBox, types, op, QStringLiteral("Combo3"));
         QVERIFY(testing::chooseInList(types, QStringLiteral("填空题")));
-        Form *fill = testing::window(QStringLiteral("Form5"));
-        QVERIFY(fill);
+        FIND_WINDOW(fill, QStringLiteral("Form5"));
         QVERIFY(fill->isVisible());
         QVERIFY(op->isHidden());
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form6")));
-        auto *back = find<ComboBox>(fill, QStringLiteral("Combo3"));
-        QVERIFY(back);
+        FIND(ComboBox, back, fill, QStringLiteral("Combo3"));
         QVERIFY(testing::chooseInList(back, QStringLiteral("操作题")));
         QVERIFY(op->isVisible());
-        auto *sets = find<ListBox>(op, QStringLiteral("List1"));
-        QVERIFY(sets);
-        QCOMPARE(sets->text(), QStringLiteral("第一套"));
+        COMPARE_SHOWN(op, QStringLiteral("List1"), QStringLiteral("第一套"));
     });
 }
 
 [[nodiscard]] bool chooseSection(int k)
 {
     return testing::passed([k] {
-        ListBox *list = sections();
-        QVERIFY(list);
+        FIND(ListBox, list, window(), QStringLiteral("List1"));
         QListWidgetItem *item = list->item(k);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     });
@@ -76,8 +64,7 @@ QString overview(std::source_location at = std::source_location::current())
         QVERIFY(chooseChapter(chapter));
         QVERIFY(chooseSection(section));
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-        auto *types = find<ComboBox>(QStringLiteral("Form6"), QStringLiteral("Combo3"));
-        QVERIFY(types);
+        FIND(ComboBox, types, QStringLiteral("Form6"), QStringLiteral("Combo3"));
         QVERIFY(testing::chooseInList(types, QStringLiteral("应用题")));
         app = Forms::find(QStringLiteral("Form8"));
     });
@@ -106,13 +93,11 @@ private slots:
         QCOMPARE(window()->windowTitle(), QStringLiteral("学习科目"));
         QCOMPARE(window()->chosenChapter(), study::publicBasicsFirst());
         QCOMPARE(study::chapters().at(study::publicBasicsFirst()).caption, QStringLiteral("数据结构与算法"));
-        ListBox *list = sections();
-        QVERIFY(list);
+        FIND(ListBox, list, window(), QStringLiteral("List1"));
         QCOMPARE(list->count(), 8);
         QCOMPARE(list->text(), QStringLiteral("算法"));
         QCOMPARE(overview(), QStringLiteral("    本部分主要掌握算法的基本概念，算法复杂度的概念和意义。"));
-        auto *wayIn = find<Button>(window(), QStringLiteral("Command1"));
-        QVERIFY(wayIn);
+        FIND(Button, wayIn, window(), QStringLiteral("Command1"));
         QVERIFY(wayIn->isEnabled());
     }
 
@@ -134,8 +119,7 @@ private slots:
         QFETCH(QString, text);
         QVERIFY(chooseChapter(chapter));
         QCOMPARE(window()->chosenChapter(), chapter);
-        ListBox *list = sections();
-        QVERIFY(list);
+        FIND(ListBox, list, window(), QStringLiteral("List1"));
         QCOMPARE(list->listIndex(), 0);
         QVERIFY(chooseSection(section));
         QCOMPARE(overview(), text);
@@ -149,11 +133,9 @@ private slots:
         QCOMPARE(all.size(), std::size(counts));
         for (int c = 0; c < int(all.size()); ++c) {
             QVERIFY(chooseChapter(c));
-            ListBox *list = sections();
-            QVERIFY(list);
+            FIND(ListBox, list, window(), QStringLiteral("List1"));
             QCOMPARE(list->count(), counts[c]);
-            auto *option = find<OptionButton>(window(), QStringLiteral("Optton(%1)").arg(c));
-            QVERIFY(option);
+            FIND(OptionButton, option, window(), QStringLiteral("Optton(%1)").arg(c));
             QCOMPARE(option->text(), all.at(c).caption);
             for (int k = 0; k < counts[c]; ++k) {
                 QVERIFY(chooseSection(k));
@@ -169,8 +151,7 @@ private slots:
     {
         QList<MsgRequest> boxes;
         setMessageBoxResponder([&boxes](const MsgRequest &r) { boxes << r; return MsgAnswer::Ok; });
-        auto *box = find<TextArea>(window(), QStringLiteral("Text1"));
-        QVERIFY(box);
+        FIND(TextArea, box, window(), QStringLiteral("Text1"));
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -190,8 +171,7 @@ private slots:
     void emptyOverviewBoxForReal()
     {
         setMessageBoxResponder(nullptr);
-        auto *box = find<TextArea>(window(), QStringLiteral("Text1"));
-        QVERIFY(box);
+        FIND(TextArea, box, window(), QStringLiteral("Text1"));
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -210,8 +190,7 @@ private slots:
         testing::settle();
         QVERIFY(!chapterWindow);
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form59")});
-        Form *menu = testing::window(QStringLiteral("Form59"));
-        QVERIFY(menu);
+        FIND_WINDOW(menu, QStringLiteral("Form59"));
         QVERIFY(menu->isVisible());
     }
 
@@ -222,14 +201,11 @@ private slots:
         QVERIFY(chooseChapter(3));
         QVERIFY(chooseSection(2));
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-        auto *choiceTypes = find<ComboBox>(QStringLiteral("Form6"), QStringLiteral("Combo3"));
-        QVERIFY(choiceTypes);
+        FIND(ComboBox, choiceTypes, QStringLiteral("Form6"), QStringLiteral("Combo3"));
         QVERIFY(testing::chooseInList(choiceTypes, QStringLiteral("填空题")));
-        Form *fill = testing::window(QStringLiteral("Form5"));
-        QVERIFY(fill);
+        FIND_WINDOW(fill, QStringLiteral("Form5"));
         QVERIFY(fill->isVisible());
-        auto *types = find<ComboBox>(fill, QStringLiteral("Combo3"));
-        QVERIFY(types);
+        FIND(ComboBox, types, fill, QStringLiteral("Combo3"));
         QCOMPARE(types->currentText(), QStringLiteral("填空题"));
         QCOMPARE(types->currentIndex(), types->findText(QStringLiteral("填空题")));
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
@@ -240,8 +216,7 @@ private slots:
         QTest::mouseClick(types->lineEdit(), Qt::LeftButton);
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
         QCOMPARE(CurrentQuestion, std::int16_t(2));
-        auto *commentary = find<Label>(QStringLiteral("Form9"), QStringLiteral("Label2"));
-        QVERIFY(commentary);
+        FIND(Label, commentary, QStringLiteral("Form9"), QStringLiteral("Label2"));
         QVERIFY(commentary->caption().contains(QStringLiteral("正确答案是：")));
 
         // A kind typed over the text, then Enter and the focus moving on: still the fill-in window.
@@ -249,8 +224,7 @@ private slots:
         types->lineEdit()->selectAll();
         testing::typeText(types, QStringLiteral("选择题"));
         QTest::keyClick(types, Qt::Key_Return);
-        auto *answer = find<TextBox>(fill, QStringLiteral("Text1"));
-        QVERIFY(answer);
+        FIND(TextBox, answer, fill, QStringLiteral("Text1"));
         answer->setFocus();
         QVERIFY(fill->isVisible());
         QCOMPARE(CurrentQuestion, std::int16_t(2));
@@ -259,8 +233,7 @@ private slots:
         types->setFocus();
         QTest::keyClick(types, Qt::Key_Up);
         QVERIFY(fill->isHidden());
-        Form *choice = testing::window(QStringLiteral("Form6"));
-        QVERIFY(choice);
+        FIND_WINDOW(choice, QStringLiteral("Form6"));
         QVERIFY(choice->isVisible());
     }
 
@@ -279,42 +252,28 @@ private slots:
         QFETCH(QString, form);
         QVERIFY(chooseChapter(chapter));
         QVERIFY(chooseSection(section));
-        ListBox *list = sections();
-        QVERIFY(list);
+        FIND(ListBox, list, window(), QStringLiteral("List1"));
         const QString sectionName = list->text();
         CurrentQuestion = 7;
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         study::ChoiceWindow *w = Forms::get<study::ChoiceWindow>(form);
         QVERIFY(w->isVisible());
         QVERIFY(window()->isHidden());
-        Form *notes = testing::window(QStringLiteral("Form58"));
-        QVERIFY(notes);
+        FIND_WINDOW(notes, QStringLiteral("Form58"));
         QVERIFY(notes->isVisible());
         QCOMPARE(CurrentQuestion, std::int16_t(0));
-        auto *chapterLabel = find<Label>(w, QStringLiteral("Label3"));
-        QVERIFY(chapterLabel);
-        QCOMPARE(chapterLabel->caption(), study::chapters().at(chapter).caption);
-        auto *sectionLabel = find<Label>(w, QStringLiteral("Label4"));
-        QVERIFY(sectionLabel);
-        QCOMPARE(sectionLabel->caption(), sectionName);
-        auto *types = find<ComboBox>(w, QStringLiteral("Combo3"));
-        QVERIFY(types);
+        COMPARE_SHOWN(w, QStringLiteral("Label3"), study::chapters().at(chapter).caption);
+        COMPARE_SHOWN(w, QStringLiteral("Label4"), sectionName);
+        FIND(ComboBox, types, w, QStringLiteral("Combo3"));
         QCOMPARE(types->text(), QStringLiteral("选择题"));
-        auto *sets = find<ListBox>(w, QStringLiteral("List1"));
-        QVERIFY(sets);
-        QCOMPARE(sets->text(), QStringLiteral("第一套"));
-        auto *firstOption = find<OptionButton>(w, QStringLiteral("Optbutton(0)"));
-        QVERIFY(firstOption);
+        COMPARE_SHOWN(w, QStringLiteral("List1"), QStringLiteral("第一套"));
+        FIND(OptionButton, firstOption, w, QStringLiteral("Optbutton(0)"));
         QCOMPARE(firstOption->text(), QStringLiteral("第一个答案"));
         if (form == QLatin1String("Form6")) {
-            auto *question = find<TextArea>(w, QStringLiteral("Text2"));
-            QVERIFY(question);
-            QCOMPARE(question->text(), QStringLiteral("请单击“下一题”按钮开始做第一套题"));
+            COMPARE_SHOWN(w, QStringLiteral("Text2"), QStringLiteral("请单击“下一题”按钮开始做第一套题"));
             QCOMPARE(types->count(), 3);   // 选择题, 填空题, 应用题
         } else {
-            auto *question = find<Label>(w, QStringLiteral("Label1"));
-            QVERIFY(question);
-            QCOMPARE(question->caption(), QStringLiteral("请单击“下一题”按钮开始做第一套题"));
+            COMPARE_SHOWN(w, QStringLiteral("Label1"), QStringLiteral("请单击“下一题”按钮开始做第一套题"));
             QCOMPARE(types->count(), 2);
         }
 
@@ -324,43 +283,33 @@ private slots:
             study::exercises(group, study::chapters().at(chapter).caption, sectionName);
         QVERIFY(questions && !questions->empty());
         QVERIFY(click(form, QStringLiteral("cmd(0)")));
-        Form *notice = testing::window(QStringLiteral("Form38"));
-        QVERIFY(notice);
+        FIND_WINDOW(notice, QStringLiteral("Form38"));
         QVERIFY(notice->isVisible());
-        auto *noticeText = find<Label>(QStringLiteral("Form38"), QStringLiteral("Label1"));
-        QVERIFY(noticeText);
+        FIND(Label, noticeText, QStringLiteral("Form38"), QStringLiteral("Label1"));
         QVERIFY(noticeText->caption().startsWith(QStringLiteral("如果想重做本套")));
         QVERIFY(click(form, QStringLiteral("cmd(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         const study::Exercise &first = questions->front();
-        auto *right = find<OptionButton>(w, QStringLiteral("Optbutton(%1)").arg(first.key));
-        QVERIFY(right);
+        FIND(OptionButton, right, w, QStringLiteral("Optbutton(%1)").arg(first.key));
         QTest::mouseClick(right, Qt::LeftButton);
-        auto *verdict = find<TextBox>(w, QStringLiteral("Text1"));
-        QVERIFY(verdict);
+        FIND(TextBox, verdict, w, QStringLiteral("Text1"));
         QCOMPARE(verdict->text(), QStringLiteral("正确"));
-        auto *wrong = find<OptionButton>(w, QStringLiteral("Optbutton(%1)").arg((first.key + 1) % 4));
-        QVERIFY(wrong);
+        FIND(OptionButton, wrong, w, QStringLiteral("Optbutton(%1)").arg((first.key + 1) % 4));
         QTest::mouseClick(wrong, Qt::LeftButton);
         QCOMPARE(verdict->text(), QStringLiteral("错误"));
         QVERIFY(click(form, QStringLiteral("Command1")));
-        auto *commentary = find<Label>(QStringLiteral("Form9"), QStringLiteral("Label2"));
-        QVERIFY(commentary);
-        QCOMPARE(commentary->caption(), first.commentary);
+        COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"), first.commentary);
         for (std::size_t q = 1; q <= questions->size(); ++q)
             QVERIFY(click(form, QStringLiteral("cmd(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(questions->size()));
-        noticeText = find<Label>(QStringLiteral("Form38"), QStringLiteral("Label1"));
-        QVERIFY(noticeText);
-        QVERIFY(noticeText->caption().contains(QStringLiteral("已做完")));
+        FIND(Label, doneText, QStringLiteral("Form38"), QStringLiteral("Label1"));
+        QVERIFY(doneText->caption().contains(QStringLiteral("已做完")));
 
         QVERIFY(click(form, QStringLiteral("Command5")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(form));
         QVERIFY(window()->isVisible());
-        list = sections();
-        QVERIFY(list);
-        QCOMPARE(list->text(), sectionName);
+        COMPARE_SHOWN(window(), QStringLiteral("List1"), sectionName);
         QCOMPARE(CurrentQuestion, std::int16_t(0));
     }
 
@@ -398,75 +347,57 @@ private slots:
         QVERIFY(chooseChapter(chapter));
         QVERIFY(chooseSection(section));
         const QString chapterCaption = study::chapters().at(chapter).caption;
-        ListBox *list = sections();
-        QVERIFY(list);
+        FIND(ListBox, list, window(), QStringLiteral("List1"));
         const QString sectionName = list->text();
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-        auto *types = find<ComboBox>(choice, QStringLiteral("Combo3"));
-        QVERIFY(types);
+        FIND(ComboBox, types, choice, QStringLiteral("Combo3"));
         QVERIFY(testing::chooseInList(types, QStringLiteral("填空题")));
 
         Form *fill = Forms::find(QStringLiteral("Form5"));
         QVERIFY(fill && fill->isVisible());
-        Form *choiceWindow = testing::window(choice);
-        QVERIFY(choiceWindow);
+        FIND_WINDOW(choiceWindow, choice);
         QVERIFY(choiceWindow->isHidden());
-        auto *chapterLabel = find<Label>(fill, QStringLiteral("Label6"));
-        QVERIFY(chapterLabel);
-        QCOMPARE(chapterLabel->caption(), chapterCaption);
-        auto *sectionLabel = find<Label>(fill, QStringLiteral("Label3"));
-        QVERIFY(sectionLabel);
-        QCOMPARE(sectionLabel->caption(), sectionName);
-        auto *question = find<Label>(fill, QStringLiteral("Label2"));
-        QVERIFY(question);
+        COMPARE_SHOWN(fill, QStringLiteral("Label6"), chapterCaption);
+        COMPARE_SHOWN(fill, QStringLiteral("Label3"), sectionName);
+        FIND(Label, question, fill, QStringLiteral("Label2"));
         QCOMPARE(question->caption(), QStringLiteral("请单击“下一题”按钮开始做填空题"));
         QCOMPARE(question->align(), Align::Center);
-        auto *sets = find<ListBox>(fill, QStringLiteral("List1"));
-        QVERIFY(sets);
-        QCOMPARE(sets->text(), QStringLiteral("共一套"));
+        COMPARE_SHOWN(fill, QStringLiteral("List1"), QStringLiteral("共一套"));
         QCOMPARE(CurrentQuestion, std::int16_t(0));
 
         const std::vector<study::FillIn> *questions = study::fillIns(chapterCaption, sectionName);
         QVERIFY(questions && !questions->empty());
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(0)")));
-        auto *notice = find<Label>(QStringLiteral("Form38"), QStringLiteral("Label1"));
-        QVERIFY(notice);
+        FIND(Label, notice, QStringLiteral("Form38"), QStringLiteral("Label1"));
         QVERIFY(notice->caption().startsWith(QStringLiteral("如果想重做本套“填空题”")));
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QCOMPARE(question->caption(), questions->front().text);
         QCOMPARE(question->align(), Align::Left);
-        auto *answer = find<TextBox>(fill, QStringLiteral("Text1"));
-        QVERIFY(answer);
+        FIND(TextBox, answer, fill, QStringLiteral("Text1"));
         answer->setFocus();
         testing::typeText(answer, QStringLiteral("Popup"));
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
-        auto *commentary = find<Label>(QStringLiteral("Form9"), QStringLiteral("Label2"));
-        QVERIFY(commentary);
-        QCOMPARE(commentary->caption(),
-                 QStringLiteral("你输入的答案是：Popup\n\n") + questions->front().answer + QStringLiteral("\n\n "));
+        COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"),
+                      QStringLiteral("你输入的答案是：Popup\n\n") + questions->front().answer +
+                          QStringLiteral("\n\n "));
         for (std::size_t q = 1; q <= questions->size(); ++q)
             QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(questions->size()));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form9")));
-        notice = find<Label>(QStringLiteral("Form38"), QStringLiteral("Label1"));
-        QVERIFY(notice);
-        QVERIFY(notice->caption().startsWith(choice == QLatin1String("Form47") ? QStringLiteral("本套填空题已做完！，")
-                                                                               : QStringLiteral("本套题已做完！")));
+        FIND(Label, doneNotice, QStringLiteral("Form38"), QStringLiteral("Label1"));
+        QVERIFY(doneNotice->caption().startsWith(choice == QLatin1String("Form47")
+                                                     ? QStringLiteral("本套填空题已做完！，")
+                                                     : QStringLiteral("本套题已做完！")));
         QCOMPARE(answer->text(), QString());
 
         // Back to the multiple-choice window of the same section.
-        types = find<ComboBox>(fill, QStringLiteral("Combo3"));
-        QVERIFY(types);
-        QVERIFY(testing::chooseInList(types, QStringLiteral("选择题")));
+        FIND(ComboBox, fillTypes, fill, QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(fillTypes, QStringLiteral("选择题")));
         study::ChoiceWindow *back = Forms::get<study::ChoiceWindow>(choice);
         QVERIFY(back->isVisible());
         QVERIFY(fill->isHidden());
-        auto *backSets = find<ListBox>(back, QStringLiteral("List1"));
-        QVERIFY(backSets);
-        QCOMPARE(backSets->text(), QStringLiteral("共一套"));
-        auto *backSection = find<Label>(back, QStringLiteral("Label4"));
-        QVERIFY(backSection);
-        QCOMPARE(backSection->caption(), sectionName);
+        COMPARE_SHOWN(back, QStringLiteral("List1"), QStringLiteral("共一套"));
+        COMPARE_SHOWN(back, QStringLiteral("Label4"), sectionName);
         QCOMPARE(CurrentQuestion, std::int16_t(0));
     }
 
@@ -499,35 +430,28 @@ private slots:
         };
         const QString caption = study::chapters().at(chapter).caption;
         QVERIFY(chooseChapter(chapter));
-        ListBox *list = sections();
-        QVERIFY(list);
+        FIND(ListBox, list, window(), QStringLiteral("List1"));
         QVERIFY(chooseSection(list->count() - 1));
         const QString sectionName = list->text();
 
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         QVERIFY(shown(choice));
         QVERIFY(!shown(otherChoice));
-        Form *choiceWindow = testing::window(choice);
-        QVERIFY(choiceWindow);
-        auto *chapterLabel = find<Label>(choiceWindow, QStringLiteral("Label3"));
-        QVERIFY(chapterLabel);
-        QCOMPARE(chapterLabel->caption(), caption);
-        auto *choiceTypes = find<ComboBox>(choiceWindow, QStringLiteral("Combo3"));
-        QVERIFY(choiceTypes);
+        FIND_WINDOW(choiceWindow, choice);
+        COMPARE_SHOWN(choiceWindow, QStringLiteral("Label3"), caption);
+        FIND(ComboBox, choiceTypes, choiceWindow, QStringLiteral("Combo3"));
         QCOMPARE(items(choiceTypes), types);
 
         QVERIFY(testing::chooseInList(choiceTypes, QStringLiteral("填空题")));
         Form *fill = Forms::find(QStringLiteral("Form5"));
         QVERIFY(fill && fill->isVisible());
-        auto *fillTypes = find<ComboBox>(fill, QStringLiteral("Combo3"));
-        QVERIFY(fillTypes);
+        FIND(ComboBox, fillTypes, fill, QStringLiteral("Combo3"));
         QCOMPARE(items(fillTypes), types);
         const std::vector<study::FillIn> *questions = study::fillIns(caption, sectionName);
         QVERIFY(questions && !questions->empty());
         for (std::size_t q = 0; q <= questions->size(); ++q)
             QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
-        auto *notice = find<Label>(QStringLiteral("Form38"), QStringLiteral("Label1"));
-        QVERIFY(notice);
+        FIND(Label, notice, QStringLiteral("Form38"), QStringLiteral("Label1"));
         QVERIFY(notice->caption().startsWith(basics ? QStringLiteral("本套填空题已做完！，")
                                                     : QStringLiteral("本套题已做完！如果")));
 
@@ -535,9 +459,7 @@ private slots:
         QVERIFY(shown(choice));
         QVERIFY(!shown(otherChoice));
         QVERIFY(fill->isHidden());
-        chapterLabel = find<Label>(choice, QStringLiteral("Label3"));
-        QVERIFY(chapterLabel);
-        QCOMPARE(chapterLabel->caption(), caption);
+        COMPARE_SHOWN(choice, QStringLiteral("Label3"), caption);
 
         // Its quiz: back to the menu, "测验评析", the chapter chosen in the list.
         QVERIFY(click(choice, QStringLiteral("Command5")));
@@ -545,15 +467,11 @@ private slots:
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command3")));
         testing::settle();
         QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command2")));
-        auto *chapters = find<ComboBox>(QStringLiteral("Form4"), QStringLiteral("Combo1"));
-        QVERIFY(chapters);
+        FIND(ComboBox, chapters, QStringLiteral("Form4"), QStringLiteral("Combo1"));
         QVERIFY(testing::chooseInList(chapters, caption));
         QCOMPARE(shown(QStringLiteral("Form48")), basics);
         QCOMPARE(shown(QStringLiteral("Form4")), !basics);
-        auto *quizChapter =
-            find<ComboBox>(basics ? QStringLiteral("Form48") : QStringLiteral("Form4"), QStringLiteral("Combo1"));
-        QVERIFY(quizChapter);
-        QCOMPARE(quizChapter->text(), caption);
+        COMPARE_SHOWN(basics ? QStringLiteral("Form48") : QStringLiteral("Form4"), QStringLiteral("Combo1"), caption);
     }
 
     // Every switch of the type list, from each exercise window to each kind its list can offer:
@@ -615,12 +533,10 @@ private slots:
                                              {QStringLiteral("Form7"), QStringLiteral("操作题")},
                                              {QStringLiteral("Form8"), QStringLiteral("应用题")}};
         if (from != wayIn) {
-            auto *wayInTypes = find<ComboBox>(wayIn, QStringLiteral("Combo3"));
-            QVERIFY(wayInTypes);
+            FIND(ComboBox, wayInTypes, wayIn, QStringLiteral("Combo3"));
             QVERIFY(testing::chooseInList(wayInTypes, kindOf.value(from)));
         }
-        Form *source = testing::window(from);
-        QVERIFY(source);
+        FIND_WINDOW(source, from);
         QVERIFY(source->isVisible());
         for (const char *name : {"Form5", "Form6", "Form7", "Form8"})
             QVERIFY(Forms::get(QString::fromLatin1(name)));
@@ -629,24 +545,17 @@ private slots:
         for (const QString &name : unloaded)
             QVERIFY(stay.removeAll(name) == 1);
 
-        auto *types = find<ComboBox>(source, QStringLiteral("Combo3"));
-        QVERIFY(types);
+        FIND(ComboBox, types, source, QStringLiteral("Combo3"));
         QVERIFY(testing::chooseInList(types, kind));
         QCOMPARE(Forms::loaded(), stay);
-        Form *shown = testing::window(to);
-        QVERIFY(shown);
+        FIND_WINDOW(shown, to);
         QVERIFY(shown->isVisible());
-        auto *shownTypes = find<ComboBox>(shown, QStringLiteral("Combo3"));
-        QVERIFY(shownTypes);
-        QCOMPARE(shownTypes->text(), kind);
-        source = testing::window(from);
-        QVERIFY(source);
-        QCOMPARE(source->isVisible(), from == to);
+        COMPARE_SHOWN(shown, QStringLiteral("Combo3"), kind);
+        FIND_WINDOW(sourceAfter, from);
+        QCOMPARE(sourceAfter->isVisible(), from == to);
         QCOMPARE(CurrentQuestion, std::int16_t(count));
         if (!set.isEmpty()) {
-            auto *sets = find<ListBox>(shown, QStringLiteral("List1"));
-            QVERIFY(sets);
-            QCOMPARE(sets->text(), set);
+            COMPARE_SHOWN(shown, QStringLiteral("List1"), set);
         }
     }
 
@@ -669,31 +578,25 @@ private slots:
         QVERIFY(chooseChapter(3));
         QVERIFY(chooseSection(2));               // 常用函数: two sets
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-        auto *types = find<ComboBox>(QStringLiteral("Form6"), QStringLiteral("Combo3"));
-        QVERIFY(types);
+        FIND(ComboBox, types, QStringLiteral("Form6"), QStringLiteral("Combo3"));
         QCOMPARE(types->count(), 3);
         QVERIFY(testing::chooseInList(types, types->itemText(2)));
         Form *op = Forms::find(QStringLiteral("Form7"));
         QVERIFY(op && op->isVisible());
-        Form *choice = testing::window(QStringLiteral("Form6"));
-        QVERIFY(choice);
+        FIND_WINDOW(choice, QStringLiteral("Form6"));
         QVERIFY(choice->isHidden());
-        auto *sets = find<ListBox>(op, QStringLiteral("List1"));
-        QVERIFY(sets);
+        FIND(ListBox, sets, op, QStringLiteral("List1"));
         QCOMPARE(sets->count(), 2);
         QCOMPARE(sets->text(), QStringLiteral("第一套"));
-        auto *taskLabel = find<Label>(op, QStringLiteral("Label3"));
-        QVERIFY(taskLabel);
+        FIND(Label, taskLabel, op, QStringLiteral("Label3"));
         const QString task = taskLabel->caption();
         QCOMPARE(task.count(QLatin1Char('\n')), 9);
         QVERIFY(task.startsWith(QStringLiteral("\n1.请通过立即窗口试验下列函数操作：\n\n2.将数据105.678保留两位小数")));
         sets->setListIndex(1);
-        auto *third = find<Button>(op, QStringLiteral("Command1(2)"));
-        QVERIFY(third);
+        FIND(Button, third, op, QStringLiteral("Command1(2)"));
         QTest::mouseClick(third, Qt::LeftButton);
-        auto *hint = find<Label>(QStringLiteral("Form30"), QStringLiteral("Label1"));
-        QVERIFY(hint);
-        QCOMPARE(hint->caption(), QStringLiteral("  在立即窗口内输入：? Len(a$)"));
+        COMPARE_SHOWN(QStringLiteral("Form30"), QStringLiteral("Label1"),
+                      QStringLiteral("  在立即窗口内输入：? Len(a$)"));
         QVERIFY(click(QStringLiteral("Form30"), QStringLiteral("Command1")));
 
         // A step without a hint leaves the hint window's design text.
@@ -706,33 +609,26 @@ private slots:
         Form *app = nullptr;
         QVERIFY(openApplications(5, 1, app));    // 按钮控件和选择控件: four sets
         QVERIFY(app && app->isVisible());
-        Form *choice = testing::window(QStringLiteral("Form6"));
-        QVERIFY(choice);
+        FIND_WINDOW(choice, QStringLiteral("Form6"));
         QVERIFY(choice->isHidden());
-        auto *sets = find<ListBox>(app, QStringLiteral("List1"));
-        QVERIFY(sets);
+        FIND(ListBox, sets, app, QStringLiteral("List1"));
         QCOMPARE(sets->count(), 4);
         QCOMPARE(sets->text(), QStringLiteral("第一套"));
-        auto *task = find<TextArea>(app, QStringLiteral("Text1"));
-        QVERIFY(task);
+        FIND(TextArea, task, app, QStringLiteral("Text1"));
         const QString first = task->text();
         QVERIFY(first != QStringLiteral("Text1") && !first.isEmpty());
         sets->setListIndex(2);
         QVERIFY(task->text() != first);
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command3")));
-        Form *sample = testing::window(QStringLiteral("Form41"));
-        QVERIFY(sample);
+        FIND_WINDOW(sample, QStringLiteral("Form41"));
         QVERIFY(sample->isVisible());
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command1")));
-        Form *reference = testing::window(QStringLiteral("Form51"));
-        QVERIFY(reference);
+        FIND_WINDOW(reference, QStringLiteral("Form51"));
         QVERIFY(reference->isVisible());
-        auto *program = find<TextArea>(reference, QStringLiteral("Text1"));
-        QVERIFY(program);
+        FIND(TextArea, program, reference, QStringLiteral("Text1"));
         QVERIFY(program->text() != QStringLiteral("Text1"));
         testing::rightPress(task->viewport());
-        auto *popup = find<QMenu>(app, QStringLiteral("popmenu"));
-        QVERIFY(popup);
+        FIND(QMenu, popup, app, QStringLiteral("popmenu"));
         QVERIFY(popup->isVisible());
         popup->hide();
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command5")));
@@ -740,9 +636,8 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form8")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form6")));
         QVERIFY(window()->isVisible());
-        sample = testing::window(QStringLiteral("Form41"));
-        QVERIFY(sample);
-        QVERIFY(sample->isVisible());   // sample windows live on their own
+        FIND_WINDOW(sampleLeft, QStringLiteral("Form41"));
+        QVERIFY(sampleLeft->isVisible());   // sample windows live on their own
     }
 
     void aSetWithoutReferenceProgramHasNoHint()
@@ -750,8 +645,7 @@ private slots:
         Form *app = nullptr;
         QVERIFY(openApplications(12, 1, app));   // Visual Basic工程结构
         QVERIFY(app);
-        auto *task = find<TextArea>(app, QStringLiteral("Text1"));
-        QVERIFY(task);
+        FIND(TextArea, task, app, QStringLiteral("Text1"));
         QVERIFY(!task->text().isEmpty());
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command1")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form51")) || Forms::find(QStringLiteral("Form51"))->isHidden());
@@ -768,11 +662,9 @@ private slots:
         for (const auto &cs : keys) {
             Form *app = nullptr;
             QVERIFY(openApplications(cs[0], cs[1], app));
-            ListBox *list = sections();
-            QVERIFY(list);
+            FIND(ListBox, list, window(), QStringLiteral("List1"));
             QVERIFY2(app && app->isVisible(), qPrintable(list->text()));
-            auto *appSets = find<ListBox>(app, QStringLiteral("List1"));
-            QVERIFY(appSets);
+            FIND(ListBox, appSets, app, QStringLiteral("List1"));
             QVERIFY2(appSets->count() >= 1, qPrintable(list->text()));
             sets += appSets->count();
             QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command5")));
@@ -790,9 +682,7 @@ private slots:
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form59")});
         QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command1")));
         QCOMPARE(window()->chosenChapter(), study::publicBasicsFirst());
-        ListBox *list = sections();
-        QVERIFY(list);
-        QCOMPARE(list->text(), QStringLiteral("算法"));
+        COMPARE_SHOWN(window(), QStringLiteral("List1"), QStringLiteral("算法"));
     }
 };
 

@@ -47,9 +47,8 @@ void notFound(const QString &formName, const vb::Form *form, const QString &name
 // A window's control by its designer name, of any kind the window holds: widgets, vb::Timer, QMenu,
 // QAction. A null window, or one without such a control of that kind, fails the running test,
 // naming both, and the answer is null: the failure alone does not end the test, so a test checks
-// the answer before it uses it:
-//     auto *seconds = find<Timer>(bar, QStringLiteral("Timer2"));
-//     QVERIFY(seconds);
+// the answer before it uses it, as FIND (below) does:
+//     FIND(Timer, seconds, bar, QStringLiteral("Timer2"));
 template <class T = QWidget>
 T *find(const vb::Form *form, const QString &name, std::source_location at = std::source_location::current())
 {
@@ -59,8 +58,7 @@ T *find(const vb::Form *form, const QString &name, std::source_location at = std
     return control;
 }
 // The same, in the window of that form name, which must be loaded:
-//     auto *ticket = find<TextBox>(windows::Login, QStringLiteral("Text1"));
-//     QVERIFY(ticket);
+//     FIND(TextBox, ticket, windows::Login, QStringLiteral("Text1"));
 template <class T = QWidget>
 T *find(const QString &form, const QString &name, std::source_location at = std::source_location::current())
 {
@@ -72,9 +70,9 @@ T *find(const QString &form, const QString &name, std::source_location at = std:
     return find<T>(f, name, at);
 }
 // A loaded window by its form name, without loading it. A window that is not loaded fails the
-// running test, naming it, and the answer is null, to be checked before use:
-//     vb::Form *bar = window(windows::ExamBar);
-//     QVERIFY(bar);
+// running test, naming it, and the answer is null, to be checked before use, as FIND_WINDOW
+// (below) does:
+//     FIND_WINDOW(bar, windows::ExamBar);
 // A test that means a window not to be loaded asks vb::Forms::isLoaded or vb::Forms::find.
 vb::Form *window(const QString &form, std::source_location at = std::source_location::current());
 // What the control `name` of `form` shows: the caption of a label, button, option button or frame,
