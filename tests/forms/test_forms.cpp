@@ -7,6 +7,9 @@
 #include "forms/registry.h"
 #include "forms/vb.h"
 #include "program/windows.h"
+#include "quiz/quizwindow.h"
+#include "study/chapters.h"
+#include "study/exercises.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -28,10 +31,26 @@
 #include <memory>
 #include <QJsonArray>
 #include <QMenu>
+#include <QRegularExpression>
 
 using namespace vb;
 
 namespace {
+
+// Counts the times a window is told it was minimised.
+class MinimiseWatch : public QObject {
+public:
+    explicit MinimiseWatch(QWidget *w) : m_window(w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_window && e->type() == QEvent::WindowStateChange && m_window->isMinimized())
+            ++told;
+        return false;
+    }
+    int told = 0;
+private:
+    QWidget *m_window;
+};
 QJsonObject design(const QString &name, const QJsonArray &controls)
 {
     return QJsonObject{{QStringLiteral("name"), name},
@@ -140,6 +159,22 @@ QStringList openLists()
     }
     return open;
 }
+// What a learner sees of a window: its controls' state, and every caption, text and list item.
+QStringList seenIn(const QWidget *window)
+{
+    QStringList seen = stateOf(window);
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (auto *label = qobject_cast<const Label *>(w))
+            seen << w->objectName() + QLatin1Char(':') + label->caption();
+        else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            seen << w->objectName() + QLatin1Char(':') + button->text();
+        else if (auto *list = qobject_cast<const QListWidget *>(w))
+            for (int i = 0; i < list->count(); ++i)
+                seen << w->objectName() + QLatin1Char(':') + list->item(i)->text();
+    }
+    return seen;
+}
+
 QStringList windowsOnShow()
 {
     QStringList shown;
@@ -556,12 +591,90 @@ private slots:
     // way, or by showing the desktop), the task window the bar hides and shows, the notice of a
     // second "上一题", the samples of a second "图示". Each is back on show, not minimised; a window
     // the program shows again is in front, with the keyboard.
+    // A screen reader chooses an option by its one action, Toggle, which checks the option
+    // without a click. The window answers it as it answers a click on the same option, after
+    // another option was chosen: a verdict, a recorded answer, a chapter's sections.
+    void optionChosenByAScreenReaderCounts_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("options");
+        QTest::newRow("choice exercise, Visual Basic") << "Form6" << 4;
+        QTest::newRow("choice exercise, public basics") << "Form47" << 4;
+        QTest::newRow("quiz, Visual Basic") << "Form4" << 4;
+        QTest::newRow("quiz, public basics") << "Form48" << 4;
+        QTest::newRow("chapter window") << "Form2" << int(study::chapters().size());
+    }
+    void optionChosenByAScreenReaderCounts()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, options);
+        const bool chapters = form == QLatin1String("Form2");
+        const bool quiz = form == QLatin1String("Form4") || form == QLatin1String("Form48");
+        const QString option = chapters ? QStringLiteral("Optton(%1)") : QStringLiteral("Optbutton(%1)");
+        // 过程 / 参数; 数据库设计基础 / 数据模型: their first question.
+        const int chapter = form == QLatin1String("Form47") || form == QLatin1String("Form48") ? 17 : 8;
+        const study::Chapter &c = study::chapters().at(chapter);
+        for (int i = 0; i < options; ++i) {
+            QStringList byClick;
+            for (const bool toggled : {false, true}) {
+                testing::resetProgram();
+                Forms::show(QStringLiteral("Form59"));
+                if (chapters) {
+                    QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
+                } else if (quiz) {
+                    QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command2")));
+                    QVERIFY(testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form4"), QStringLiteral("Combo1")),
+                                                  c.caption));
+                    QVERIFY(testing::click(form, QStringLiteral("cmd(1)")));
+                } else {
+                    QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
+                    QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(%1)").arg(chapter)));
+                    QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+                    QVERIFY(testing::click(form, QStringLiteral("cmd(1)")));
+                }
+                QVERIFY(testing::click(form, option.arg((i + 1) % options)));
+                FIND(OptionButton, chosen, form, option.arg(i));
+                if (toggled) {
+                    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chosen);
+                    QVERIFY(face && face->actionInterface());
+                    QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+                    QVERIFY(!face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+                    QVERIFY(testing::accessibleToggle(chosen));
+                }
+                else
+                    QTest::mouseClick(chosen, Qt::LeftButton);
+                QVERIFY(chosen->isChecked());
+                FIND_WINDOW(w, form);
+                const QStringList seen = seenIn(w) + windowsOnShow();
+                if (!toggled) {
+                    byClick = seen;
+                    continue;
+                }
+                QCOMPARE(seen, byClick);
+                const QString what = QStringLiteral("option %1").arg(i);
+                if (chapters) {
+                    FIND(ListBox, sections, w, QStringLiteral("List1"));
+                    QCOMPARE(sections->count(), study::chapters().at(i).sections.size());
+                    QVERIFY2(sections->item(0)->text() == study::chapters().at(i).sections.first(), qPrintable(what));
+                } else if (quiz) {
+                    COMPARE_SHOWN(w, quiz::QuizWindow::answerLabelName(1), QString(QChar(u'A' + i)));
+                } else {
+                    const std::vector<study::Exercise> *questions = study::exercises(c.group, c.caption, c.sections.at(0));
+                    QVERIFY(questions && !questions->empty());
+                    COMPARE_SHOWN(w, QStringLiteral("Text1"),
+                                  i == questions->front().key ? QStringLiteral("正确") : QStringLiteral("错误"));
+                }
+            }
+        }
+    }
+
     void minimisedWindowComesBack_data()
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QStringList>("minimised");
         QTest::addColumn<QString>("active");
         QTest::newRow("exam bar") << "bar" << QStringList{"Form49"} << "Form16";
+        QTest::newRow("exam bar, a burst of minimise requests") << "burst" << QStringList{"Form49"} << "Form16";
         QTest::newRow("task window from the bar") << "tasks" << QStringList{"Form16"} << "Form16";
         QTest::newRow("notice") << "notice" << QStringList{"Form38"} << "Form38";
         QTest::newRow("samples") << "samples" << QStringList{"Form34", "Form35"} << "Form34";
@@ -574,11 +687,12 @@ private slots:
         const QString bar = QStringLiteral("Form49");
         // What brings the windows on show, once before they are minimised and once after.
         std::function<bool()> act;
-        if (way == QLatin1String("bar") || way == QLatin1String("tasks")) {
+        const bool barItself = way == QLatin1String("bar") || way == QLatin1String("burst");
+        if (barItself || way == QLatin1String("tasks")) {
             Forms::show(QStringLiteral("Form16"));
             Forms::show(bar);
             Forms::show(QStringLiteral("Form16"));
-            if (way == QLatin1String("bar"))
+            if (barItself)
                 act = [] { return true; };
             else
                 act = [=] {
@@ -607,10 +721,18 @@ private slots:
         }
         QVERIFY(act());
         for (const QString &name : minimised) {
-            Form *w = Forms::find(name);
-            QVERIFY2(w && w->isVisible(), qPrintable(name));
-            w->windowHandle()->setWindowState(Qt::WindowMinimized);
-            QTRY_VERIFY2(w->isMinimized() || way == QLatin1String("bar"), qPrintable(name));
+            FIND_WINDOW(w, name);
+            QVERIFY2(w->isVisible(), qPrintable(name));
+            // Minimised as a window manager does it: the window is told so once the platform has
+            // minimised it. The exam bar comes back from that by itself.
+            MinimiseWatch watch(w);
+            const int requests = way == QLatin1String("burst") ? 10 : 1;
+            for (int i = 0; i < requests; ++i) {
+                w->windowHandle()->setWindowState(Qt::WindowMinimized);
+                if (i % 3 == 1)
+                    QCoreApplication::processEvents();
+            }
+            QTRY_VERIFY2(watch.told > 0, qPrintable(name));
         }
         QVERIFY(act());
         for (const QString &name : minimised) {
@@ -623,10 +745,18 @@ private slots:
         // The window with the keyboard, as the platform has it.
         FIND_WINDOW(activeWindow, active);
         QTRY_VERIFY2(activeWindow->windowHandle()->isActive(), qPrintable(active));
+        if (barItself) {
+            // A window manager offers a window it maps back the keyboard: the bar takes none.
+            FIND_WINDOW(examBar, bar);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("WindowDoesNotAcceptFocus")));
+            examBar->windowHandle()->requestActivate();
+            QCoreApplication::processEvents();
+            QVERIFY(activeWindow->windowHandle()->isActive());
+        }
         if (way == QLatin1String("tasks")) {
             COMPARE_SHOWN(bar, QStringLiteral("Label1"), QStringLiteral("隐藏窗口"));
         }
-        if (way == QLatin1String("bar")) {
+        if (barItself) {
             // Its clock goes on.
             FIND(Timer, seconds, bar, QStringLiteral("Timer2"));
             QVERIFY(seconds->isEnabled());

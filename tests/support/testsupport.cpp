@@ -258,14 +258,26 @@ void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> w
     poll->start();
 }
 
-bool accessiblePress(QWidget *w)
+// Asks for a control's accessible action as a screen reader does, whether or not the control
+// lists it now (a screen reader may ask for one it listed earlier).
+static bool accessibleAction(QWidget *w, const QString &action)
 {
     return passed([&] {
         QVERIFY(w);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
         QVERIFY2(face && face->actionInterface(), qPrintable(w->objectName()));
-        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        face->actionInterface()->doAction(action);
     });
+}
+
+bool accessiblePress(QWidget *w)
+{
+    return accessibleAction(w, QAccessibleActionInterface::pressAction());
+}
+
+bool accessibleToggle(QWidget *w)
+{
+    return accessibleAction(w, QAccessibleActionInterface::toggleAction());
 }
 
 bool chooseInList(QComboBox *combo, const QString &text)

@@ -117,6 +117,9 @@ void answerNextBox(const QString &answer, SeenBox *seen = nullptr, std::function
                    std::source_location armedAt = std::source_location::current());
 // Presses a control as a screen reader does: through its accessible press action.
 [[nodiscard]] bool accessiblePress(QWidget *w);
+// Toggles an option button or a check box as a screen reader does: through its accessible toggle
+// action, which checks it without a click.
+[[nodiscard]] bool accessibleToggle(QWidget *w);
 
 // Chooses the item that reads `text` from a combo box's drop-down list with the keyboard, as a
 // learner does: F4 opens the list, Home and Down move in it, Enter chooses.
