@@ -221,8 +221,7 @@ private slots:
         QTest::mouseClick(kind, Qt::LeftButton);
         QVERIFY(click(chooser, QStringLiteral("Command2")));
 
-        Form *form = Forms::find(chooser);
-        QVERIFY(form);
+        FIND_WINDOW(form, chooser);
         if (opens.isEmpty()) {
             QCOMPARE(Forms::loaded(), QStringList{chooser});
             QVERIFY(form->isVisible());

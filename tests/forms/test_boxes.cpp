@@ -215,8 +215,8 @@ private slots:
         QVERIFY(minimised);
         QVERIFY(back);
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        Form *next = Forms::find(after);
-        QVERIFY(next && next->isVisible());
+        FIND_WINDOW(next, after);
+        QVERIFY(next->isVisible());
     }
 };
 

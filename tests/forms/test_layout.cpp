@@ -135,8 +135,7 @@ private:
     [[nodiscard]] bool check(const QString &formName, const QString &variant = QString())
     {
         return testing::passed([&] {
-            Form *form = Forms::find(formName);
-            QVERIFY2(form, qPrintable(formName));
+            FIND_WINDOW(form, formName);
             const QString shots = qEnvironmentVariable("LAYOUT_SHOTS");
             if (!shots.isEmpty()) {
                 QString file = formName + (variant.isEmpty() ? QString() : QLatin1Char('-') + variant);

@@ -180,6 +180,17 @@ private slots:
         }
         QVERIFY(previous(f));
         QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
+        QCOMPARE(hint(), QString());
+        // Back again at question 1: the hint, and question 1 stays, with its answer, to be answered
+        // again.
+        QVERIFY(previous(f));
+        QCOMPARE(hint(), QStringLiteral("请单击“下一题”按钮"));
+        QCOMPARE(window(f)->quizQuestion(), std::int16_t(1));
+        QCOMPARE(question->text(), bank.questions[0].lines.join(QStringLiteral("\r\n")));
+        QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
+        QVERIFY(answer(f, QLatin1Char('D')));
+        QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("D"));
+        QVERIFY(click(QStringLiteral("Form19"), QStringLiteral("Command1")));
 
         // Past the last question: the hint window as it was designed, and the last question stays.
         for (int q = 2; q <= int(bank.questions.size()) + 1; ++q)
@@ -394,33 +405,53 @@ private slots:
         }
     }
 
+    // Accuracies are truncated; a section at the weak threshold is not weak, one at 90 is excellent.
+    // Every key is A; answers[q] is the letter recorded for question q + 1, '-' for none.
+    void scoringTruncatesAndJudgesThresholds_data()
+    {
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QList<int>>("accuracy");
+        QTest::addColumn<QString>("conclusion");
+        // 2 of 3: 66; 7 of 8: 87.
+        QTest::newRow("66 and 87, threshold 60") << 60 << QList<int>{3, 8} << "BAA-AAAAAAA" << QList<int>{66, 87}
+                                                 << QStringLiteral("   你本章的学习基本过关了，但某些章节未达到优秀水平，希望你继续努力。");
+        QTest::newRow("66 and 87, threshold 85") << 85 << QList<int>{3, 8} << "BAA-AAAAAAA" << QList<int>{66, 87}
+                                                 << QStringLiteral("   你应该加强[甲]的学习和训练");
+        // 6 of 7: 85, not weak.
+        QTest::newRow("85, threshold 85") << 85 << QList<int>{7, 4} << "AAACAAAAAAA" << QList<int>{85, 100}
+                                          << QStringLiteral("   你本部分的学习可以过关了，向你表示祝贺！希望你继续努力。");
+        // 9 of 10: exactly 90, excellent.
+        QTest::newRow("90 and 100, threshold 60") << 60 << QList<int>{10, 1} << "AAAAAAAAA-A" << QList<int>{90, 100}
+                                                  << QStringLiteral("   你本章的学习已达到优秀水平，向你表示祝贺！");
+    }
     void scoringTruncatesAndJudgesThresholds()
     {
+        QFETCH(int, threshold);
+        QFETCH(QList<int>, sizes);
+        QFETCH(QString, answers);
+        QFETCH(QList<int>, accuracy);
+        QFETCH(QString, conclusion);
+        static const QStringList names = {QStringLiteral("甲"), QStringLiteral("乙")};
         quiz::Bank bank;
         bank.chapter = QStringLiteral("t");
-        bank.weakThreshold = 60;
-        bank.sections = {{QStringLiteral("甲"), 3}, {QStringLiteral("乙"), 8}};
-        for (int i = 0; i < 11; ++i)
-            bank.questions.push_back({{QStringLiteral("%1.q").arg(i + 1)}, {}, QLatin1Char('A')});
-        std::array<QString, 40> answers;
-        for (int i = 0; i < 11; ++i)
-            answers[i] = QStringLiteral("A");
-        answers[0] = QStringLiteral("B");        // 2 of 3: 66
-        answers[3] = QString();                  // 7 of 8: 87
-        quiz::Review r = quiz::score(bank, answers);
-        QCOMPARE(r.accuracy, (std::vector<int>{66, 87}));
-        QCOMPARE(r.verdicts[0], quiz::Wrong);
-        QCOMPARE(r.verdicts[3], quiz::NotDone);
-        QCOMPARE(r.conclusion, QStringLiteral("   你本章的学习基本过关了，但某些章节未达到优秀水平，希望你继续努力。"));
-        bank.weakThreshold = 85;
-        r = quiz::score(bank, answers);
-        QCOMPARE(r.conclusion, QStringLiteral("   你应该加强[甲]的学习和训练"));
-        bank.sections = {{QStringLiteral("丙"), 7}, {QStringLiteral("丁"), 4}};
-        answers[0] = QStringLiteral("A");
-        answers[3] = QStringLiteral("C");        // 6 of 7: 85, not weak
-        r = quiz::score(bank, answers);
-        QCOMPARE(r.accuracy, (std::vector<int>{85, 100}));
-        QCOMPARE(r.conclusion, QStringLiteral("   你本部分的学习可以过关了，向你表示祝贺！希望你继续努力。"));
+        bank.weakThreshold = threshold;
+        for (int k = 0; k < sizes.size(); ++k)
+            bank.sections.push_back({names.at(k), sizes.at(k)});
+        std::array<QString, 40> recorded;
+        for (int q = 0; q < answers.size(); ++q) {
+            bank.questions.push_back({{QStringLiteral("%1.q").arg(q + 1)}, {}, QLatin1Char('A')});
+            if (answers.at(q) != QLatin1Char('-'))
+                recorded[q] = answers.at(q);
+        }
+        const quiz::Review r = quiz::score(bank, recorded);
+        QCOMPARE(r.accuracy, std::vector<int>(accuracy.begin(), accuracy.end()));
+        for (int q = 0; q < answers.size(); ++q)
+            QCOMPARE(r.verdicts[q], answers.at(q) == QLatin1Char('A')   ? quiz::Right
+                                    : answers.at(q) == QLatin1Char('-') ? quiz::NotDone
+                                                                        : quiz::Wrong);
+        QCOMPARE(r.conclusion, conclusion);
     }
 
     void chaptersOfTheOtherGroupChangeWindows()

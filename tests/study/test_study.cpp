@@ -299,6 +299,24 @@ private slots:
         QCOMPARE(verdict->text(), QStringLiteral("错误"));
         QVERIFY(click(form, QStringLiteral("Command1")));
         COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"), first.commentary);
+        // On and back, then back again at question 1: the redo notice, and question 1 stays to be
+        // answered.
+        QVERIFY(click(form, QStringLiteral("cmd(1)")));
+        QVERIFY(click(form, QStringLiteral("cmd(0)")));
+        QCOMPARE(CurrentQuestion, std::int16_t(1));
+        // Closed before the step it is looked for after (a section of one question shows a notice
+        // at either step).
+        QVERIFY(click(QStringLiteral("Form38"), QStringLiteral("Command1")));
+        QVERIFY(click(form, QStringLiteral("cmd(0)")));
+        FIND_WINDOW(redoNotice, QStringLiteral("Form38"));
+        QVERIFY(redoNotice->isVisible());
+        FIND(Label, redoText, redoNotice, QStringLiteral("Label1"));
+        QVERIFY(redoText->caption().startsWith(QStringLiteral("如果想重做本套")));
+        QCOMPARE(CurrentQuestion, std::int16_t(1));
+        COMPARE_SHOWN(w, form == QLatin1String("Form6") ? QStringLiteral("Text2") : QStringLiteral("Label1"),
+                      first.lines.join(QStringLiteral("\r\n")));
+        QTest::mouseClick(right, Qt::LeftButton);
+        QCOMPARE(verdict->text(), QStringLiteral("正确"));
         for (std::size_t q = 1; q <= questions->size(); ++q)
             QVERIFY(click(form, QStringLiteral("cmd(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(questions->size()));
@@ -353,8 +371,8 @@ private slots:
         FIND(ComboBox, types, choice, QStringLiteral("Combo3"));
         QVERIFY(testing::chooseInList(types, QStringLiteral("填空题")));
 
-        Form *fill = Forms::find(QStringLiteral("Form5"));
-        QVERIFY(fill && fill->isVisible());
+        FIND_WINDOW(fill, QStringLiteral("Form5"));
+        QVERIFY(fill->isVisible());
         FIND_WINDOW(choiceWindow, choice);
         QVERIFY(choiceWindow->isHidden());
         COMPARE_SHOWN(fill, QStringLiteral("Label6"), chapterCaption);
@@ -374,6 +392,27 @@ private slots:
         QCOMPARE(question->caption(), questions->front().text);
         QCOMPARE(question->align(), Align::Left);
         FIND(TextBox, answer, fill, QStringLiteral("Text1"));
+        answer->setFocus();
+        testing::typeText(answer, QStringLiteral("Popup"));
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
+        COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"),
+                      QStringLiteral("你输入的答案是：Popup\n\n") + questions->front().answer +
+                          QStringLiteral("\n\n "));
+        // On and back, then back again at question 1: the redo notice, and question 1 stays, with
+        // its answer to compare with.
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(0)")));
+        QCOMPARE(CurrentQuestion, std::int16_t(1));
+        // Closed before the step it is looked for after (a section of one question shows a notice
+        // at either step).
+        QVERIFY(click(QStringLiteral("Form38"), QStringLiteral("Command1")));
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(0)")));
+        FIND_WINDOW(redoNotice, QStringLiteral("Form38"));
+        QVERIFY(redoNotice->isVisible());
+        FIND(Label, redoText, redoNotice, QStringLiteral("Label1"));
+        QVERIFY(redoText->caption().startsWith(QStringLiteral("如果想重做本套“填空题”")));
+        QCOMPARE(CurrentQuestion, std::int16_t(1));
+        QCOMPARE(question->caption(), questions->front().text);
         answer->setFocus();
         testing::typeText(answer, QStringLiteral("Popup"));
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
@@ -443,8 +482,8 @@ private slots:
         QCOMPARE(items(choiceTypes), types);
 
         QVERIFY(testing::chooseInList(choiceTypes, QStringLiteral("填空题")));
-        Form *fill = Forms::find(QStringLiteral("Form5"));
-        QVERIFY(fill && fill->isVisible());
+        FIND_WINDOW(fill, QStringLiteral("Form5"));
+        QVERIFY(fill->isVisible());
         FIND(ComboBox, fillTypes, fill, QStringLiteral("Combo3"));
         QCOMPARE(items(fillTypes), types);
         const std::vector<study::FillIn> *questions = study::fillIns(caption, sectionName);
@@ -581,8 +620,8 @@ private slots:
         FIND(ComboBox, types, QStringLiteral("Form6"), QStringLiteral("Combo3"));
         QCOMPARE(types->count(), 3);
         QVERIFY(testing::chooseInList(types, types->itemText(2)));
-        Form *op = Forms::find(QStringLiteral("Form7"));
-        QVERIFY(op && op->isVisible());
+        FIND_WINDOW(op, QStringLiteral("Form7"));
+        QVERIFY(op->isVisible());
         FIND_WINDOW(choice, QStringLiteral("Form6"));
         QVERIFY(choice->isHidden());
         FIND(ListBox, sets, op, QStringLiteral("List1"));
