@@ -611,8 +611,8 @@ private slots:
         const bool chapters = form == QLatin1String("Form2");
         const bool quiz = form == QLatin1String("Form4") || form == QLatin1String("Form48");
         const QString option = chapters ? QStringLiteral("Optton(%1)") : QStringLiteral("Optbutton(%1)");
-        // 过程 / 参数; 数据库设计基础 / 数据模型: their first question.
-        const int chapter = form == QLatin1String("Form47") || form == QLatin1String("Form48") ? 17 : 8;
+        // The first chapter of the window's group, its first section and question.
+        const int chapter = form == QLatin1String("Form47") || form == QLatin1String("Form48") ? study::publicBasicsFirst() : 0;
         const study::Chapter &c = study::chapters().at(chapter);
         for (int i = 0; i < options; ++i) {
             QStringList byClick;
