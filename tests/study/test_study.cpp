@@ -93,6 +93,10 @@ private slots:
         QCOMPARE(window()->windowTitle(), QStringLiteral("学习科目"));
         QCOMPARE(window()->chosenChapter(), study::publicBasicsFirst());
         QCOMPARE(study::chapters().at(study::publicBasicsFirst()).caption, QStringLiteral("数据结构与算法"));
+        // The keyboard starts on the chapter shown chosen.
+        FIND(OptionButton, chosen, window(), QStringLiteral("Optton(%1)").arg(study::publicBasicsFirst()));
+        QVERIFY(chosen->isChecked());
+        QCOMPARE(window()->focusWidget(), chosen);
         FIND(ListBox, list, window(), QStringLiteral("List1"));
         QCOMPARE(list->count(), 8);
         QCOMPARE(list->text(), QStringLiteral("算法"));
