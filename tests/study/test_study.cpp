@@ -396,12 +396,16 @@ private slots:
         QCOMPARE(question->caption(), questions->front().text);
         QCOMPARE(question->align(), Align::Left);
         FIND(TextBox, answer, fill, QStringLiteral("Text1"));
-        answer->setFocus();
-        testing::typeText(answer, QStringLiteral("Popup"));
-        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
-        COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"),
-                      QStringLiteral("你输入的答案是：Popup\n\n") + questions->front().answer +
-                          QStringLiteral("\n\n "));
+        // An answer typed to question 1, and "分析" beside its key.
+        const auto analyseFirst = [&] {
+            answer->setFocus();
+            testing::typeText(answer, QStringLiteral("Popup"));
+            QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
+            COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"),
+                          QStringLiteral("你输入的答案是：Popup\n\n") + questions->front().answer +
+                              QStringLiteral("\n\n "));
+        };
+        QVERIFY(testing::passed(analyseFirst));
         // On and back, then back again at question 1: the redo notice, and question 1 stays, with
         // its answer to compare with.
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
@@ -417,12 +421,7 @@ private slots:
         QVERIFY(redoText->caption().startsWith(QStringLiteral("如果想重做本套“填空题”")));
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         QCOMPARE(question->caption(), questions->front().text);
-        answer->setFocus();
-        testing::typeText(answer, QStringLiteral("Popup"));
-        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
-        COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"),
-                      QStringLiteral("你输入的答案是：Popup\n\n") + questions->front().answer +
-                          QStringLiteral("\n\n "));
+        QVERIFY(testing::passed(analyseFirst));
         for (std::size_t q = 1; q <= questions->size(); ++q)
             QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(questions->size()));
