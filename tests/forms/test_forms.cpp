@@ -108,8 +108,8 @@ void windowsBehindOthers()
             QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         } else {
             QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command4")));
-            QVERIFY(testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")),
-                                          QStringLiteral("第五套")));
+            FIND(QComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
+            QVERIFY(testing::chooseInList(sets, QStringLiteral("第五套")));
             if (way == QLatin1String("simulation"))
                 QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Option2")));
             QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Command2")));
@@ -576,8 +576,10 @@ private slots:
         for (const QString &step : steps) {
             if (step == QLatin1String("close"))
                 window->close();
-            else
-                QVERIFY(testing::accessiblePress(testing::find(window, step.section(QLatin1Char(' '), 1))));
+            else {
+                FIND(QWidget, pressed, window, step.section(QLatin1Char(' '), 1));
+                QVERIFY(testing::accessiblePress(pressed));
+            }
         }
         QTest::qWait(300);
         testing::settle();
@@ -623,8 +625,8 @@ private slots:
                     QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
                 } else if (quiz) {
                     QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command2")));
-                    QVERIFY(testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form4"), QStringLiteral("Combo1")),
-                                                  c.caption));
+                    FIND(QComboBox, chapterList, QStringLiteral("Form4"), QStringLiteral("Combo1"));
+                    QVERIFY(testing::chooseInList(chapterList, c.caption));
                     QVERIFY(testing::click(form, QStringLiteral("cmd(1)")));
                 } else {
                     QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
@@ -715,8 +717,8 @@ private slots:
             QTest::mouseClick(sections->viewport(), Qt::LeftButton, {},
                               sections->visualItemRect(sections->item(0)).center());
             QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-            QVERIFY(testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form6"), QStringLiteral("Combo3")),
-                                          QStringLiteral("应用题")));
+            FIND(QComboBox, types, QStringLiteral("Form6"), QStringLiteral("Combo3"));
+            QVERIFY(testing::chooseInList(types, QStringLiteral("应用题")));
             act = [] { return testing::click(QStringLiteral("Form8"), QStringLiteral("Command3")); };
         }
         QVERIFY(act());

@@ -374,8 +374,8 @@ private:
             const QString quiz = group == QLatin1String("vb") ? QStringLiteral("Form4") : QStringLiteral("Form48");
             Forms::show(QStringLiteral("Form59"));
             QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command2")));
-            QVERIFY(testing::chooseInList(testing::find<QComboBox>(QStringLiteral("Form4"), QStringLiteral("Combo1")),
-                                          bank.chapter));
+            FIND(QComboBox, chapters, QStringLiteral("Form4"), QStringLiteral("Combo1"));
+            QVERIFY(testing::chooseInList(chapters, bank.chapter));
             FIND_WINDOW(quizWindow, quiz);
             QVERIFY(quizWindow->isVisible());
             // The review's rows, by their headings in the design.

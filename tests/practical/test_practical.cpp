@@ -52,7 +52,8 @@ void answerBoxes(QList<MsgAnswer> given)
     return testing::passed([&] {
         Forms::show(QStringLiteral("Form59"));
         QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command4")));
-        QVERIFY(testing::chooseInList(find<ComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1")), set));
+        FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
+        QVERIFY(testing::chooseInList(sets, set));
         FIND(QWidget, computerBased, QStringLiteral("Form10"), QStringLiteral("Option2"));
         QTest::mouseClick(computerBased, Qt::LeftButton);
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
@@ -436,7 +437,10 @@ private slots:
         QVERIFY(loginWithRealBoxes(typed));
         QPointer<Form> login = Forms::find(QStringLiteral("Form14"));
         testing::SeenBox seen;
-        testing::answerNextBox(QString(), &seen, [] { QVERIFY(testing::accessiblePress(find(QStringLiteral("Form14"), QStringLiteral("Command2")))); });
+        testing::answerNextBox(QString(), &seen, [] {
+            FIND(QWidget, leave, QStringLiteral("Form14"), QStringLiteral("Command2"));
+            QVERIFY(testing::accessiblePress(leave));
+        });
         QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
         QVERIFY(seen.shown);
         QVERIFY(!QApplication::activeModalWidget());

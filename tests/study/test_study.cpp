@@ -188,7 +188,10 @@ private slots:
         QVERIFY(window()->isVisible());
 
         QPointer<Form> chapterWindow = window();
-        testing::answerNextBox(QString(), nullptr, [] { QVERIFY(testing::accessiblePress(testing::find(QStringLiteral("Form2"), QStringLiteral("Command3")))); });
+        testing::answerNextBox(QString(), nullptr, [] {
+            FIND(QWidget, back, QStringLiteral("Form2"), QStringLiteral("Command3"));
+            QVERIFY(testing::accessiblePress(back));
+        });
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         QVERIFY(!QApplication::activeModalWidget());
         testing::settle();
