@@ -448,8 +448,8 @@ private slots:
         QFETCH(QString, hidden);
         QFETCH(QString, onShow);
         QVERIFY(openBehind(way, hidden, onShow));
-        QPointer<Form> window = Forms::find(hidden);
-        QVERIFY(window);
+        FIND_WINDOW(hiddenWindow, hidden);
+        QPointer<Form> window = hiddenWindow;
         const QStringList before = stateOf(window);
 
         window->close();
@@ -570,8 +570,9 @@ private slots:
         } else if (start == QLatin1String("Form10")) {
             QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command4")));
         }
-        QPointer<Form> window = Forms::find(start);
-        QVERIFY(window && window->isVisible());
+        FIND_WINDOW(startWindow, start);
+        QVERIFY(startWindow->isVisible());
+        QPointer<Form> window = startWindow;
         const QStringList before = stateOf(window);
         for (const QString &step : steps) {
             if (step == QLatin1String("close"))
@@ -738,8 +739,7 @@ private slots:
         }
         QVERIFY(act());
         for (const QString &name : minimised) {
-            Form *w = Forms::find(name);
-            QVERIFY2(w, qPrintable(name));
+            FIND_WINDOW(w, name);
             QTRY_VERIFY2(w->isVisible() && !w->isMinimized() &&
                              !(w->windowHandle()->windowStates() & Qt::WindowMinimized),
                          qPrintable(name));
