@@ -13,7 +13,8 @@ namespace vb {
 
 class Form;
 
-// An entry's values; a value the program cannot read stops it, naming the value.
+// An entry's place, colour and font; a place or colour the program cannot read stops it, naming
+// the value.
 QRect designRect(const QJsonValue &v);
 Colour designColour(const QJsonValue &v);
 QFont designFont(const QJsonObject &f);
