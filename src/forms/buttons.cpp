@@ -84,7 +84,7 @@ OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
     connect(this, &QAbstractButton::clicked, this, &OptionButton::chosen);
     // Checked otherwise than by a click or by the program: a screen reader's Toggle.
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on && !m_settingState)
+        if (on && !m_checkedByClickOrProgram)
             emit chosen();
     });
 }
@@ -114,20 +114,20 @@ void OptionButton::nextCheckState()
     if (!isEnabled())
         return;
     // A click checks the option and then emits clicked: one chosen(), from clicked.
-    m_settingState = true;
+    m_checkedByClickOrProgram = true;
     QRadioButton::nextCheckState();
-    m_settingState = false;
+    m_checkedByClickOrProgram = false;
 }
 
 void OptionButton::setValue(bool on)
 {
-    m_settingState = true;
+    m_checkedByClickOrProgram = true;
     // An option alone on in its group can be turned off only with the group's rule set aside.
     const bool exclusive = autoExclusive();
     setAutoExclusive(exclusive && on);
     setChecked(on);
     setAutoExclusive(exclusive);
-    m_settingState = false;
+    m_checkedByClickOrProgram = false;
 }
 
 QRect OptionButton::captionRect() const

@@ -53,7 +53,9 @@ protected:
 signals:
     void chosen();
 private:
-    bool m_settingState = false;   // checked by a click or by setValue: no chosen() from toggled
+    // The check state is being changed by a click (whose clicked() is the choice) or by the
+    // program (setValue: no choice), not by a screen reader: toggled() is then no choice.
+    bool m_checkedByClickOrProgram = false;
 };
 
 } // namespace vb

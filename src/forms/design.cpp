@@ -124,39 +124,6 @@ struct Entry {
     Colour colour(const char *key) const { return designColour(value(key)); }
 };
 
-// The controls that are no widgets, and the line, which is drawn and takes no input.
-
-Timer *timerOf(const Entry &e, QObject *owner)
-{
-    auto *t = new Timer(owner);
-    t->setObjectName(e.str("name"));
-    t->setInterval(e.value("interval").toInt());
-    t->setEnabled(e.value("enabled").toBool(true));
-    return t;
-}
-
-QMenu *menuOf(const Entry &e, QWidget *owner)
-{
-    auto *m = new QMenu(e.str("caption"), owner);
-    m->setObjectName(e.str("name"));
-    for (const QJsonValue &iv : e.value("items").toArray()) {
-        const QJsonObject item = iv.toObject();
-        QAction *a = m->addAction(item.value(QLatin1String("caption")).toString());
-        a->setObjectName(item.value(QLatin1String("name")).toString());
-    }
-    return m;
-}
-
-Line *lineOf(const Entry &e, QWidget *container)
-{
-    const QJsonArray from = e.value("from").toArray();
-    const QJsonArray to = e.value("to").toArray();
-    auto *l = new Line(container, point(from[0].toInt(), from[1].toInt()), point(to[0].toInt(), to[1].toInt()),
-                       e.has("color") ? e.colour("color") : Black, e.value("width").toInt(1));
-    l->setObjectName(e.str("name"));
-    return l;
-}
-
 // The widgets, with what each kind takes from its entry; the shared part is setUpControl's.
 
 // The entry's back colour, and its fore colour for a control that has one, where it gives them.
@@ -309,17 +276,35 @@ QMenuBar *makeMenuBar(QWidget *window)
 
 Timer *makeTimer(const QJsonObject &entry, QObject *owner)
 {
-    return timerOf(Entry{entry}, owner);
+    const Entry e{entry};
+    auto *t = new Timer(owner);
+    t->setObjectName(e.str("name"));
+    t->setInterval(e.value("interval").toInt());
+    t->setEnabled(e.value("enabled").toBool(true));
+    return t;
 }
 
 QMenu *makeMenu(const QJsonObject &entry, QWidget *owner)
 {
-    return menuOf(Entry{entry}, owner);
+    const Entry e{entry};
+    auto *m = new QMenu(e.str("caption"), owner);
+    m->setObjectName(e.str("name"));
+    for (const QJsonValue &iv : e.value("items").toArray()) {
+        const QJsonObject item = iv.toObject();
+        QAction *a = m->addAction(item.value(QLatin1String("caption")).toString());
+        a->setObjectName(item.value(QLatin1String("name")).toString());
+    }
+    return m;
 }
 
 Line *makeLine(const QJsonObject &entry, QWidget *container)
 {
-    Line *l = lineOf(Entry{entry}, container);
+    const Entry e{entry};
+    const QJsonArray from = e.value("from").toArray();
+    const QJsonArray to = e.value("to").toArray();
+    auto *l = new Line(container, point(from[0].toInt(), from[1].toInt()), point(to[0].toInt(), to[1].toInt()),
+                       e.has("color") ? e.colour("color") : Black, e.value("width").toInt(1));
+    l->setObjectName(e.str("name"));
     stackInLayer(l);
     return l;
 }

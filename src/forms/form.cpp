@@ -180,19 +180,6 @@ void Form::unload()
     Forms::unload(objectName());
 }
 
-void bringBack(QWidget *window, bool activate)
-{
-    if (window->isMinimized())
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    else
-        bringBackIfHeldMinimised(window);
-    if (!window->isVisible())
-        return;
-    window->raise();
-    if (activate && !window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
-        window->activateWindow();
-}
-
 void Form::showWindow()
 {
     if (m_unloaded)

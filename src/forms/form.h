@@ -16,11 +16,6 @@ class QDialog;
 
 namespace vb {
 
-// Brings a window a window manager minimised back; a window on show is raised above the others
-// and, where `activate` asks for it and the window takes the keyboard at all, given the keyboard.
-// A hidden window stays hidden.
-void bringBack(QWidget *window, bool activate = true);
-
 class Form : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "forms/msgbox.h"
 
 #include "forms/form.h"
+#include "forms/windowmanager.h"
 
 #include <QEvent>
 #include <QFontDatabase>

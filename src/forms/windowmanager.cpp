@@ -34,6 +34,8 @@ xcb_connection_t *x11Connection()
 } // namespace
 #endif
 
+namespace {
+// A window on show that the window manager holds minimised is mapped again.
 void bringBackIfHeldMinimised(QWidget *window)
 {
 #if QT_CONFIG(xcb)
@@ -55,6 +57,20 @@ void bringBackIfHeldMinimised(QWidget *window)
 #else
     Q_UNUSED(window);
 #endif
+}
+} // namespace
+
+void bringBack(QWidget *window, bool activate)
+{
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    else
+        bringBackIfHeldMinimised(window);
+    if (!window->isVisible())
+        return;
+    window->raise();
+    if (activate && !window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        window->activateWindow();
 }
 
 void keepOutOfTaskbar(QWidget *window)

@@ -1,6 +1,7 @@
 #include "practical/exambar.h"
 
 #include "forms/msgbox.h"
+#include "forms/windowmanager.h"
 #include "forms/registry.h"
 #include "practical/tasks.h"
 #include "program/windows.h"
