@@ -1,8 +1,8 @@
 #include "practical/exambar.h"
 
 #include "forms/msgbox.h"
-#include "forms/windowmanager.h"
 #include "forms/registry.h"
+#include "forms/windowmanager.h"
 #include "practical/tasks.h"
 #include "program/windows.h"
 
