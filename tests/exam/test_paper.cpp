@@ -33,11 +33,11 @@ const QString startHint = QStringLiteral("请单击“下一题”按钮");
 const QString endHint = QStringLiteral("考题到此全部完毕！请单击“交卷”按钮查看自己的考试结果。");
 
 PaperWindow *paper() { return Forms::get<PaperWindow>(paperForm); }
-// The paper's heading; none, with the test failed, where its label is not found.
-QString heading(std::source_location at = std::source_location::current())
+// The paper's heading; none, with the test failed at the caller's line, where its label is not
+// found.
+std::optional<QString> heading(std::source_location at = std::source_location::current())
 {
-    auto *label = find<Label>(paper(), QStringLiteral("Label3"), at);
-    return label ? label->caption() : QString();
+    return testing::shown(paper(), QStringLiteral("Label3"), at);
 }
 Colour numberColour(int n) { return paper()->numberLabel(n)->backColor(); }
 
@@ -59,15 +59,14 @@ void typeBlank(int b, const QString &text)
 [[nodiscard]] bool previous() { return click(paperForm, QStringLiteral("Command1(0)")); }
 [[nodiscard]] bool next() { return click(paperForm, QStringLiteral("Command1(1)")); }
 
-// The text of the hint window on show; none where it is not on show, and none, with the test
-// failed, where its label is not found.
-QString hintText(std::source_location at = std::source_location::current())
+// The text of the hint window on show, empty where it is not on show; none, with the test failed
+// at the caller's line, where its label is not found.
+std::optional<QString> hintText(std::source_location at = std::source_location::current())
 {
     Form *hint = Forms::find(QStringLiteral("Form19"));
     if (!hint || !hint->isVisible())
         return QString();
-    auto *label = find<Label>(hint, QStringLiteral("Label1"), at);
-    return label ? label->caption() : QString();
+    return testing::shown(hint, QStringLiteral("Label1"), at);
 }
 [[nodiscard]] bool closeHint()
 {
@@ -102,28 +101,28 @@ void answerAllRight()
         typeBlank(b, set.blanks.at(b - 1).accepted.first());
 }
 
-// The results window's verdict colours, and its counts; a list cut short, with the test failed,
-// where a label is missing.
-QList<Colour> verdicts()
+// The results window's verdict colours, and its counts; none, with the test failed at the
+// caller's line, where a label is missing.
+std::optional<QList<Colour>> verdicts(std::source_location at = std::source_location::current())
 {
     QList<Colour> out;
     for (int i = 1; i <= 50; ++i) {
-        auto *verdict = find<Label>(results, exam::ResultsWindow::verdictLabel(i));
+        auto *verdict = find<Label>(results, exam::ResultsWindow::verdictLabel(i), at);
         if (!verdict)
-            return out;
+            return std::nullopt;
         out << verdict->backColor();
     }
     return out;
 }
 
-QStringList counts()
+std::optional<QStringList> counts(std::source_location at = std::source_location::current())
 {
     QStringList out;
     for (const char *name : {"Label2", "Label4", "Label8", "Label6"}) {
-        auto *count = find<Label>(results, QString::fromLatin1(name));
+        const std::optional<QString> count = testing::shown(results, QString::fromLatin1(name), at);
         if (!count)
-            return out;
-        out << count->caption();
+            return std::nullopt;
+        out << *count;
     }
     return out;
 }
@@ -146,7 +145,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("笔试模拟"));
         QCOMPARE(w->geometry(), vb::rect(1560, 945, 10860, 9225));
         COMPARE_SHOWN(w, QStringLiteral("Label133"), QStringLiteral("第一套"));
-        QCOMPARE(heading(), designHeading);
+        COMPARE_FOUND(heading(), designHeading);
         FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         QCOMPARE(box->text(), QStringLiteral("请单击答题卡上的题号（或单击“上一题”、“下一题”按钮）开始做题！\r\n"));
         QCOMPARE(box->align(), Align::Center);
@@ -189,7 +188,7 @@ private slots:
             QCOMPARE(text.count(QLatin1Char('\r')), text.count(QLatin1Char('\n')));
             const QString prefix = n <= 35 ? QStringLiteral("%1.").arg(n) : QStringLiteral("%1.").arg(n - 35);
             QVERIFY2(text.startsWith(prefix), qPrintable(text.left(10)));
-            QCOMPARE(heading(), n <= 35 ? choiceHeading : fillInHeading);
+            COMPARE_FOUND(heading(), n <= 35 ? choiceHeading : fillInHeading);
         }
     }
 
@@ -283,11 +282,11 @@ private slots:
     {
         // Nothing on show: "上一题" hints and leaves the card alone.
         QVERIFY(previous());
-        QCOMPARE(hintText(), startHint);
+        COMPARE_FOUND(hintText(), startHint);
         FIND(Label, hint, QStringLiteral("Form19"), QStringLiteral("Label1"));
         QCOMPARE(hint->align(), Align::Center);
         QCOMPARE(CurrentQuestion, std::int16_t(0));
-        QCOMPARE(heading(), choiceHeading);
+        COMPARE_FOUND(heading(), choiceHeading);
         FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         QVERIFY(box->text().startsWith(QStringLiteral("请单击")));
         QCOMPARE(box->align(), Align::Left);
@@ -299,10 +298,10 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         QCOMPARE(numberColour(1), exam::CardCurrent);
         QCOMPARE(box->text(), papers::paperSet(1).questionText(1, true));
-        QVERIFY(hintText().isEmpty());
+        COMPARE_FOUND(hintText(), QString());
 
         QVERIFY(previous());   // on (1): the hint, and (1) again
-        QCOMPARE(hintText(), startHint);
+        COMPARE_FOUND(hintText(), startHint);
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         QCOMPARE(numberColour(1), exam::CardCurrent);
         QVERIFY(closeHint());
@@ -310,19 +309,19 @@ private slots:
         clickNumber(35);
         QVERIFY(next());
         QCOMPARE(CurrentQuestion, std::int16_t(36));
-        QCOMPARE(heading(), fillInHeading);
+        COMPARE_FOUND(heading(), fillInHeading);
         QCOMPARE(numberColour(36), exam::CardCurrent);
         QCOMPARE(numberColour(35), exam::CardUnanswered);
         QVERIFY(previous());
         QCOMPARE(CurrentQuestion, std::int16_t(35));
-        QCOMPARE(heading(), choiceHeading);
+        COMPARE_FOUND(heading(), choiceHeading);
 
         clickNumber(48);
         const QString shown = box->text();
         QVERIFY(next());
-        QCOMPARE(hintText(), endHint);
+        COMPARE_FOUND(hintText(), endHint);
         QCOMPARE(CurrentQuestion, std::int16_t(48));
-        QCOMPARE(heading(), fillInHeading);
+        COMPARE_FOUND(heading(), fillInHeading);
         QCOMPARE(box->text(), shown);
         QCOMPARE(numberColour(48), exam::CardCurrent);
         // A second hint rewrites the open window.
@@ -414,7 +413,7 @@ private slots:
         choose(3, 1);
         QCOMPARE(w->optionLabel(3, 1)->backColor(), exam::OptionChosen);
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
-        QCOMPARE(counts(), (QStringList{"1", "0", "2", "49"}));
+        COMPARE_FOUND(counts(), (QStringList{"1", "0", "2", "49"}));
     }
 
     void handInScoresTheCard_data()
@@ -461,14 +460,14 @@ private slots:
         FIND_WINDOW(chooser, QStringLiteral("Form10"));
         QVERIFY(chooser->isHidden());
         QCOMPARE(CurrentQuestion, before);
-        QCOMPARE(counts(), expected.split(QLatin1Char(' ')));
+        COMPARE_FOUND(counts(), expected.split(QLatin1Char(' ')));
         QList<Colour> want(50, exam::VerdictNotDone);
         for (const QString &c : colours.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const int i = c.section(QLatin1Char('='), 0, 0).toInt();
             const QString v = c.section(QLatin1Char('='), 1);
             want[i - 1] = v == QLatin1String("R") ? exam::VerdictRight : exam::VerdictWrong;
         }
-        QCOMPARE(verdicts(), want);
+        COMPARE_FOUND(verdicts(), want);
         COMPARE_SHOWN(results, QStringLiteral("Text18"), QStringLiteral("Text1"));
     }
 
@@ -476,8 +475,8 @@ private slots:
     {
         answerAllRight();
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
-        QCOMPARE(counts(), (QStringList{"50", "0", "100", "0"}));
-        QCOMPARE(verdicts(), QList<Colour>(50, exam::VerdictRight));
+        COMPARE_FOUND(counts(), (QStringList{"50", "0", "100", "0"}));
+        COMPARE_FOUND(verdicts(), QList<Colour>(50, exam::VerdictRight));
     }
 
     void resultsReturnToTheChooser()
@@ -524,7 +523,7 @@ private slots:
         QCOMPARE(paper()->optionLabel(4, 2)->backColor(), exam::OptionNotChosen);
         QCOMPARE(paper()->blankBox(5)->text(), QString());
         COMPARE_SHOWN(paper(), QStringLiteral("Label131"), QStringLiteral("60"));
-        QCOMPARE(heading(), designHeading);
+        COMPARE_FOUND(heading(), designHeading);
 
         // The close box is the way back too.
         paper()->close();

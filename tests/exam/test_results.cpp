@@ -17,8 +17,12 @@ namespace {
 
 const QString results = QStringLiteral("Form13");
 
-// The results window's answer box: init() has checked that it is there.
-TextArea *answerBox() { return find<TextArea>(results, QStringLiteral("Text18")); }
+// The text of the results window's answer box; none, with the test failed at the caller's line,
+// where the box is not found.
+std::optional<QString> answerText(std::source_location at = std::source_location::current())
+{
+    return testing::shown(results, QStringLiteral("Text18"), at);
+}
 [[nodiscard]] bool clickItem(int i) { return click(results, exam::ResultsWindow::verdictLabel(i)); }
 [[nodiscard]] bool setPaperSet(const QString &text)
 {
@@ -56,17 +60,18 @@ private slots:
 
     void workedExamples()
     {
-        QCOMPARE(answerBox()->text(), QStringLiteral("Text1"));
+        COMPARE_FOUND(answerText(), QStringLiteral("Text1"));
         QVERIFY(clickItem(2));
         const QString two = QStringLiteral(
             "2.下列关于栈的叙述正确的是（）。\r\n"
             "(A)栈是非线性结构               (B)栈是一种树状结构\r\n"
             "(C)栈具有先进先出的特征      (D)栈具有后进先出的特征\r\n"
             "正确答案：D");
-        QCOMPARE(answerBox()->text(), two);
+        COMPARE_FOUND(answerText(), two);
         QVERIFY(clickItem(36));
-        QCOMPARE(answerBox()->text(), QStringLiteral(
-            "1.在关系数据模型中，二维表的列称为___[1]____，二维表的行称为元组。\r\n[1]题正确答案：属性"));
+        COMPARE_FOUND(answerText(),
+                      QStringLiteral(
+                          "1.在关系数据模型中，二维表的列称为___[1]____，二维表的行称为元组。\r\n[1]题正确答案：属性"));
     }
 
     void everyNumberOfSetOneShowsItsQuestionAndAnswer_data()
@@ -80,7 +85,7 @@ private slots:
         QFETCH(int, item);
         const papers::PaperSet &set = papers::paperSet(1);
         QVERIFY(clickItem(item));
-        const QString text = answerBox()->text();
+        FOUND(text, answerText());
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), keyTextLines.at(0).at(item - 1));
         QVERIFY(!lines.contains(QString()));
@@ -100,16 +105,20 @@ private slots:
     void departuresAndMendedKey()
     {
         QVERIFY(clickItem(32));
-        QVERIFY(answerBox()->text().endsWith(QStringLiteral("\r\n正确答案：C")));
+        FOUND(mended, answerText());
+        QVERIFY(mended.endsWith(QStringLiteral("\r\n正确答案：C")));
         QVERIFY(clickItem(18));
-        const QStringList lines = answerBox()->text().split(QStringLiteral("\r\n"));
+        FOUND(departing, answerText());
+        const QStringList lines = departing.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.at(7), QStringLiteral("f = f + 2"));
         QCOMPARE(lines.at(9), QStringLiteral("f = f + 3"));
         QVERIFY(clickItem(41));
-        QVERIFY(answerBox()->text().startsWith(QStringLiteral("6.Visual Basic提供了列表框控件")));
-        QVERIFY(answerBox()->text().contains(QStringLiteral("____【6】______。\r\n[6]题正确答案：滚动条")));
+        FOUND(six, answerText());
+        QVERIFY(six.startsWith(QStringLiteral("6.Visual Basic提供了列表框控件")));
+        QVERIFY(six.contains(QStringLiteral("____【6】______。\r\n[6]题正确答案：滚动条")));
         QVERIFY(clickItem(37));
-        QVERIFY(answerBox()->text().endsWith(QStringLiteral("[2]题正确答案：存储结构（物理结构）")));
+        FOUND(two, answerText());
+        QVERIFY(two.endsWith(QStringLiteral("[2]题正确答案：存储结构（物理结构）")));
     }
 
     void aGroupRepeatsItsQuestionUnderEachAnswer()
@@ -117,7 +126,8 @@ private slots:
         QStringList questions;
         for (int b : {9, 10, 11}) {
             QVERIFY(clickItem(35 + b));
-            QStringList lines = answerBox()->text().split(QStringLiteral("\r\n"));
+            FOUND(text, answerText());
+            QStringList lines = text.split(QStringLiteral("\r\n"));
             QVERIFY(lines.takeLast().startsWith(QStringLiteral("[%1]题正确答案：").arg(b)));
             questions << lines.join(QLatin1Char('|'));
         }
@@ -139,45 +149,48 @@ private slots:
         QFETCH(QString, set);
         QVERIFY(setPaperSet(set));
         QVERIFY(clickItem(5));
-        QCOMPARE(answerBox()->text(), QStringLiteral("Text1"));
+        COMPARE_FOUND(answerText(), QStringLiteral("Text1"));
         QVERIFY(setPaperSet(QStringLiteral("第一套")));
         QVERIFY(clickItem(5));
-        const QString shown = answerBox()->text();
+        FOUND(shown, answerText());
         QVERIFY(setPaperSet(set));
         QVERIFY(clickItem(6));
-        QCOMPARE(answerBox()->text(), shown);
+        COMPARE_FOUND(answerText(), shown);
     }
 
     void clicksReplaceAndNeverAppend()
     {
         QVERIFY(clickItem(3));
         QVERIFY(clickItem(3));
-        const QString three = answerBox()->text();
+        FOUND(three, answerText());
         QCOMPARE(three.count(QStringLiteral("正确答案：")), 1);
         QVERIFY(clickItem(4));
-        QVERIFY(answerBox()->text().startsWith(QStringLiteral("4.")));
-        QCOMPARE(answerBox()->text().count(QStringLiteral("正确答案：")), 1);
+        FOUND(four, answerText());
+        QVERIFY(four.startsWith(QStringLiteral("4.")));
+        QCOMPARE(four.count(QStringLiteral("正确答案：")), 1);
     }
 
     void answerBoxIsReadOnly()
     {
+        FIND(TextArea, box, results, QStringLiteral("Text18"));
         QVERIFY(clickItem(1));
-        const QString text = answerBox()->text();
-        testing::rightPress(answerBox()->viewport());
+        const QString text = box->text();
+        testing::rightPress(box->viewport());
         FIND(QMenu, menu, results, QStringLiteral("popmenu"));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));
         QVERIFY(testing::clickMenuItem(menu, menu->actions().first()));
         menu->hide();
-        QCOMPARE(answerBox()->text(), text);
-        QVERIFY(answerBox()->isReadOnly());
+        QCOMPARE(box->text(), text);
+        QVERIFY(box->isReadOnly());
     }
 
     void aNewHandInStartsFromTheDesignText()
     {
         QVERIFY(clickItem(7));
-        QVERIFY(answerBox()->text() != QStringLiteral("Text1"));
+        FOUND(seven, answerText());
+        QVERIFY(seven != QStringLiteral("Text1"));
         QVERIFY(click(results, QStringLiteral("Command1")));
         testing::settle();
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));

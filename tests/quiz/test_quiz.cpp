@@ -37,22 +37,21 @@ QuizWindow *window(const QString &form) { return Forms::get<QuizWindow>(form); }
     });
 }
 
-// The text of the hint window on show; none where it is not on show, and none, with the test
-// failed, where its label is not found.
-QString hint(std::source_location at = std::source_location::current())
+// The text of the hint window on show, empty where it is not on show; none, with the test failed
+// at the caller's line, where its label is not found.
+std::optional<QString> hint(std::source_location at = std::source_location::current())
 {
     Form *f = Forms::find(QStringLiteral("Form19"));
     if (!f || !f->isVisible())
         return QString();
-    auto *label = find<Label>(f, QStringLiteral("Label1"), at);
-    return label ? label->caption() : QString();
+    return testing::shown(f, QStringLiteral("Label1"), at);
 }
 
-// A label's caption in the review window; none, with the test failed, for a label not there.
-QString reviewCaption(const QString &name)
+// A label's caption in the review window; none, with the test failed at the caller's line, for a
+// label not there.
+std::optional<QString> reviewCaption(const QString &name, std::source_location at = std::source_location::current())
 {
-    auto *label = find<Label>(QStringLiteral("Form3"), name);
-    return label ? label->caption() : QString();
+    return testing::shown(QStringLiteral("Form3"), name, at);
 }
 
 // Answers a chapter: letters[q - 1] for question q, '-' for none.
@@ -158,7 +157,7 @@ private slots:
         QCOMPARE(window(f)->answerLabel(1)->caption(), QString());
 
         QVERIFY(previous(f));
-        QCOMPARE(hint(), QStringLiteral("请单击“下一题”按钮"));
+        COMPARE_FOUND(hint(), QStringLiteral("请单击“下一题”按钮"));
         FIND(Label, hintLabel, QStringLiteral("Form19"), QStringLiteral("Label1"));
         QCOMPARE(hintLabel->align(), Align::Center);
         QVERIFY(click(QStringLiteral("Form19"), QStringLiteral("Command1")));
@@ -180,11 +179,11 @@ private slots:
         }
         QVERIFY(previous(f));
         QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
-        QCOMPARE(hint(), QString());
+        COMPARE_FOUND(hint(), QString());
         // Back again at question 1: the hint, and question 1 stays, with its answer, to be answered
         // again.
         QVERIFY(previous(f));
-        QCOMPARE(hint(), QStringLiteral("请单击“下一题”按钮"));
+        COMPARE_FOUND(hint(), QStringLiteral("请单击“下一题”按钮"));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(1));
         QCOMPARE(question->text(), bank.questions[0].lines.join(QStringLiteral("\r\n")));
         QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
@@ -196,7 +195,7 @@ private slots:
         for (int q = 2; q <= int(bank.questions.size()) + 1; ++q)
             QVERIFY(next(f));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(bank.questions.size()));
-        QCOMPARE(hint(), QStringLiteral("\u3000本部分测验完毕！请单击“评析”按钮查看自己的测验结果。"));
+        COMPARE_FOUND(hint(), QStringLiteral("\u3000本部分测验完毕！请单击“评析”按钮查看自己的测验结果。"));
         QCOMPARE(question->text(), bank.questions.back().lines.join(QStringLiteral("\r\n")));
     }
 
@@ -279,7 +278,7 @@ private slots:
     {
         const QString f = QStringLiteral("Form4");
         QVERIFY(next(f));
-        QCOMPARE(hint(), QStringLiteral("请先选择测验章节！"));
+        COMPARE_FOUND(hint(), QStringLiteral("请先选择测验章节！"));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(1));
         QVERIFY(click(f, QStringLiteral("Command1")));
         FIND_WINDOW(notice, QStringLiteral("Form29"));
@@ -311,10 +310,11 @@ private slots:
         QVERIFY(!Forms::isLoaded(f));
         FIND_WINDOW(review, QStringLiteral("Form3"));
         QVERIFY(review->isVisible());
-        QCOMPARE(reviewCaption(QStringLiteral("Label2")), bank.chapter);
+        COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), bank.chapter);
         for (int q = 1; q <= int(bank.questions.size()); ++q) {
-            QCOMPARE(reviewCaption(ReviewWindow::keyLabel(q)), QString(bank.questions[q - 1].key));
-            QCOMPARE(reviewCaption(ReviewWindow::answerLabel(q)), allRight ? QString(bank.questions[q - 1].key) : QString());
+            COMPARE_FOUND(reviewCaption(ReviewWindow::keyLabel(q)), QString(bank.questions[q - 1].key));
+            COMPARE_FOUND(reviewCaption(ReviewWindow::answerLabel(q)),
+                          allRight ? QString(bank.questions[q - 1].key) : QString());
             FIND(Label, number, QStringLiteral("Form3"), ReviewWindow::numberLabel(q));
             QCOMPARE(number->backColor(), allRight ? quiz::Right : quiz::NotDone);
         }
@@ -324,9 +324,10 @@ private slots:
         QString conclusion = QStringLiteral("   你应该加强");
         for (std::size_t k = 0; k < 4; ++k) {
             const bool has = k < bank.sections.size();
-            QCOMPARE(reviewCaption(QStringLiteral("Label%1").arg(153 + k)), has ? bank.sections[k].name : QString());
-            QCOMPARE(reviewCaption(QStringLiteral("Label%1").arg(157 + k)),
-                     has ? (allRight ? QStringLiteral("100") : QStringLiteral("0")) : QString());
+            COMPARE_FOUND(reviewCaption(QStringLiteral("Label%1").arg(153 + k)),
+                          has ? bank.sections[k].name : QString());
+            COMPARE_FOUND(reviewCaption(QStringLiteral("Label%1").arg(157 + k)),
+                          has ? (allRight ? QStringLiteral("100") : QStringLiteral("0")) : QString());
             if (has)
                 conclusion += QLatin1Char('[') + bank.sections[k].name + QLatin1Char(']');
         }
@@ -385,8 +386,8 @@ private slots:
         QVERIFY(answerAll(formOf(longGroup), keysOf(*longest)));
         QVERIFY(click(formOf(longGroup), QStringLiteral("Command1")));
         testing::settle();
-        QCOMPARE(reviewCaption(ReviewWindow::keyLabel(longEnd)), QString(longest->questions.back().key));
-        QCOMPARE(reviewCaption(ReviewWindow::answerLabel(longEnd)), QString(longest->questions.back().key));
+        COMPARE_FOUND(reviewCaption(ReviewWindow::keyLabel(longEnd)), QString(longest->questions.back().key));
+        COMPARE_FOUND(reviewCaption(ReviewWindow::answerLabel(longEnd)), QString(longest->questions.back().key));
 
         QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
         QVERIFY(pick(formOf(longGroup), shortest->chapter));
@@ -395,11 +396,13 @@ private slots:
         testing::settle();
         FIND_WINDOW(review, QStringLiteral("Form3"));
         QVERIFY(review->isVisible());
-        QCOMPARE(reviewCaption(QStringLiteral("Label2")), shortest->chapter);
+        COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), shortest->chapter);
         for (int q = shortEnd + 1; q <= 40; ++q) {
             const QString column = QStringLiteral("column %1").arg(q);
-            QVERIFY2(reviewCaption(ReviewWindow::keyLabel(q)).isEmpty(), qPrintable(column));
-            QVERIFY2(reviewCaption(ReviewWindow::answerLabel(q)).isEmpty(), qPrintable(column));
+            FOUND(key, reviewCaption(ReviewWindow::keyLabel(q)));
+            QVERIFY2(key.isEmpty(), qPrintable(column));
+            FOUND(answer, reviewCaption(ReviewWindow::answerLabel(q)));
+            QVERIFY2(answer.isEmpty(), qPrintable(column));
             FIND(Label, number, QStringLiteral("Form3"), ReviewWindow::numberLabel(q));
             QVERIFY2(number->backColor() == Colour(0x00FF80FF), qPrintable(column));
         }
@@ -470,7 +473,7 @@ private slots:
         FIND(TextArea, twinQuestion, twin, QStringLiteral("Text1"));
         QCOMPARE(twinQuestion->text(), QStringLiteral("提示：请单击“下一题”按钮开始测验"));
         QVERIFY(previous(QStringLiteral("Form48")));
-        QCOMPARE(hint(), QStringLiteral("请单击“下一题”按钮！"));
+        COMPARE_FOUND(hint(), QStringLiteral("请单击“下一题”按钮！"));
         QVERIFY(next(QStringLiteral("Form48")));
         QCOMPARE(twinQuestion->text(), basics.questions[0].lines.join(QStringLiteral("\r\n")));
 
@@ -524,7 +527,7 @@ private slots:
         combo->setFocus();
         testing::typeText(combo, QStringLiteral("数据与数据运算"));
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
-        QCOMPARE(reviewCaption(QStringLiteral("Label2")), QStringLiteral("数据与数据运算"));
+        COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), QStringLiteral("数据与数据运算"));
         FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
         const QString before = box->text();
         for (int k = 1; k <= 25; ++k) {

@@ -17,11 +17,11 @@ using testing::find;
 namespace {
 
 ChapterWindow *window() { return Forms::get<ChapterWindow>(QStringLiteral("Form2")); }
-// The chapter window's overview; none, with the test failed, where its box is not found.
-QString overview(std::source_location at = std::source_location::current())
+// The chapter window's overview; none, with the test failed at the caller's line, where its box
+// is not found.
+std::optional<QString> overview(std::source_location at = std::source_location::current())
 {
-    auto *box = find<TextArea>(window(), QStringLiteral("Text1"), at);
-    return box ? box->text() : QString();
+    return testing::shown(window(), QStringLiteral("Text1"), at);
 }
 [[nodiscard]] bool chooseChapter(int c)
 {
@@ -100,7 +100,7 @@ private slots:
         FIND(ListBox, list, window(), QStringLiteral("List1"));
         QCOMPARE(list->count(), 8);
         QCOMPARE(list->text(), QStringLiteral("算法"));
-        QCOMPARE(overview(), QStringLiteral("    本部分主要掌握算法的基本概念，算法复杂度的概念和意义。"));
+        COMPARE_FOUND(overview(), QStringLiteral("    本部分主要掌握算法的基本概念，算法复杂度的概念和意义。"));
         FIND(Button, wayIn, window(), QStringLiteral("Command1"));
         QVERIFY(wayIn->isEnabled());
     }
@@ -126,7 +126,7 @@ private slots:
         FIND(ListBox, list, window(), QStringLiteral("List1"));
         QCOMPARE(list->listIndex(), 0);
         QVERIFY(chooseSection(section));
-        QCOMPARE(overview(), text);
+        COMPARE_FOUND(overview(), text);
     }
 
     void everySectionShowsItsOwnOverview()
@@ -144,8 +144,9 @@ private slots:
             for (int k = 0; k < counts[c]; ++k) {
                 QVERIFY(chooseSection(k));
                 QCOMPARE(list->text(), all.at(c).sections.at(k));
-                QVERIFY(overview().startsWith(QStringLiteral("    本部分主要")));
-                seen.insert(overview());
+                FOUND(text, overview());
+                QVERIFY(text.startsWith(QStringLiteral("    本部分主要")));
+                seen.insert(text);
             }
         }
         QCOMPARE(seen.size(), 63);
@@ -159,7 +160,7 @@ private slots:
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
-        QCOMPARE(overview(), QString());
+        COMPARE_FOUND(overview(), QString());
         CurrentQuestion = 5;
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         QCOMPARE(boxes.size(), 1);
@@ -167,7 +168,8 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(5));
         QVERIFY(window()->isVisible());
         QVERIFY(chooseSection(1));               // a new section fills the box again
-        QVERIFY(!overview().isEmpty());
+        FOUND(refilled, overview());
+        QVERIFY(!refilled.isEmpty());
     }
 
     // The real box, with the program's title; a screen reader's "返回" pressed under it unloads the

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <source_location>
+#include <type_traits>
 
 namespace testing {
 
@@ -150,12 +151,23 @@ void answerNextBox(const QString &answer, SeenBox *seen = nullptr, std::function
     vb::Form *var = testing::window(form);                                                          \
     if (!var)                                                                                       \
     return
+// Declares `var`, the value a lookup found: `lookup` is a std::optional, empty when the lookup
+// failed (and failed the test, at the caller's line):
+//     FOUND(text, overview());
+#define FOUND(var, lookup)                                                                          \
+    const auto var##Found_ = (lookup);                                                              \
+    if (!var##Found_)                                                                               \
+        return;                                                                                     \
+    const auto &var = *var##Found_
+// Compares the value a lookup found (a std::optional, as for FOUND) with `expected`:
+//     COMPARE_FOUND(hint(), QStringLiteral("请先选择测验章节！"));
+#define COMPARE_FOUND(lookup, expected)                                                             \
+    do {                                                                                            \
+        const auto found_ = (lookup);                                                               \
+        if (!found_)                                                                                \
+            return;                                                                                 \
+        QCOMPARE(*found_, std::remove_cvref_t<decltype(*found_)>(expected));                        \
+    } while (false)
 // Compares what a control shows (testing::shown) with `expected`:
 //     COMPARE_SHOWN(bar, QStringLiteral("Label3"), QStringLiteral("59"));
-#define COMPARE_SHOWN(form, name, expected)                                                         \
-    do {                                                                                            \
-        const std::optional<QString> shownText_ = testing::shown((form), (name));                   \
-        if (!shownText_)                                                                            \
-            return;                                                                                 \
-        QCOMPARE(*shownText_, QString(expected));                                                   \
-    } while (false)
+#define COMPARE_SHOWN(form, name, expected) COMPARE_FOUND(testing::shown((form), (name)), QString(expected))
