@@ -172,11 +172,14 @@ private slots:
         QVERIFY(answer(f, QLatin1Char('C')));
         QVERIFY(answer(f, QLatin1Char('A')));
         QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
+        // A step clears the options, and clearing them chooses nothing: the card stays as it was.
         QVERIFY(next(f));
         for (int i = 0; i < 4; ++i) {
             FIND(OptionButton, option, window(f), QStringLiteral("Optbutton(%1)").arg(i));
             QVERIFY(!option->isChecked());
         }
+        QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
+        QCOMPARE(window(f)->answerLabel(2)->caption(), QString());
         QVERIFY(previous(f));
         QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
         COMPARE_FOUND(hint(), QString());

@@ -276,8 +276,13 @@ private slots:
         FIND(ComboBox, types, w, QStringLiteral("Combo3"));
         QCOMPARE(types->text(), QStringLiteral("选择题"));
         COMPARE_SHOWN(w, QStringLiteral("List1"), QStringLiteral("第一套"));
-        FIND(OptionButton, firstOption, w, QStringLiteral("Optbutton(0)"));
-        QCOMPARE(firstOption->text(), QStringLiteral("第一个答案"));
+        const QStringList placeholders{QStringLiteral("第一个答案"), QStringLiteral("第二个答案"),
+                                       QStringLiteral("第三个答案"), QStringLiteral("第四个答案")};
+        for (int i = 0; i < 4; ++i) {
+            FIND(OptionButton, option, w, QStringLiteral("Optbutton(%1)").arg(i));
+            QCOMPARE(option->caption(), placeholders.at(i));
+            QVERIFY(!option->isChecked());
+        }
         if (form == QLatin1String("Form6")) {
             COMPARE_SHOWN(w, QStringLiteral("Text2"), QStringLiteral("请单击“下一题”按钮开始做第一套题"));
             QCOMPARE(types->count(), 3);   // 选择题, 填空题, 应用题
@@ -309,8 +314,13 @@ private slots:
         QVERIFY(click(form, QStringLiteral("Command1")));
         COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"), first.commentary);
         // On and back, then back again at question 1: the redo notice, and question 1 stays to be
-        // answered.
+        // answered. A step clears the verdict and the options, and clearing them chooses nothing.
         QVERIFY(click(form, QStringLiteral("cmd(1)")));
+        QCOMPARE(verdict->text(), QString());
+        for (int i = 0; i < 4; ++i) {
+            FIND(OptionButton, option, w, QStringLiteral("Optbutton(%1)").arg(i));
+            QVERIFY(!option->isChecked());
+        }
         QVERIFY(click(form, QStringLiteral("cmd(0)")));
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         // Closed before the step it is looked for after (a section of one question shows a notice
@@ -338,6 +348,39 @@ private slots:
         QVERIFY(window()->isVisible());
         COMPARE_SHOWN(window(), QStringLiteral("List1"), sectionName);
         QCOMPARE(CurrentQuestion, std::int16_t(0));
+    }
+
+    // The public-basics choice window stays loaded, hidden, while the learner works in the
+    // fill-in window. Entered again from the chapter window, it shows no option chosen: the way in
+    // clears the fourth option, the one the learner chose there last; the verdict stays.
+    void aChoiceWindowKeptLoadedOpensWithNoOptionChosen()
+    {
+        QVERIFY(chooseChapter(study::publicBasicsFirst()));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        const QPointer<Form> kept = Forms::find(QStringLiteral("Form47"));
+        QVERIFY(kept && kept->isVisible());
+        QVERIFY(click(QStringLiteral("Form47"), QStringLiteral("cmd(1)")));
+        FIND(OptionButton, fourth, kept, QStringLiteral("Optbutton(3)"));
+        QTest::mouseClick(fourth, Qt::LeftButton);
+        QVERIFY(fourth->isChecked());
+        FOUND(verdict, testing::shown(kept, QStringLiteral("Text1")));
+        QVERIFY(verdict == QStringLiteral("正确") || verdict == QStringLiteral("错误"));
+        FIND(ComboBox, types, kept, QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(types, QStringLiteral("填空题")));
+        QVERIFY(kept && kept->isHidden());
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command3")));
+        testing::settle();
+        QVERIFY(window()->isVisible());
+
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        QCOMPARE(Forms::find(QStringLiteral("Form47")), kept.data());
+        QVERIFY(kept->isVisible());
+        for (int i = 0; i < 4; ++i) {
+            FIND(OptionButton, option, kept, QStringLiteral("Optbutton(%1)").arg(i));
+            QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+        }
+        COMPARE_SHOWN(kept, QStringLiteral("Optbutton(3)"), QStringLiteral("第四个答案"));
+        COMPARE_SHOWN(kept, QStringLiteral("Text1"), verdict);
     }
 
     void everyExerciseHasItsShape()
