@@ -185,6 +185,42 @@ QStringList windowsOnShow()
     return shown;
 }
 
+// Takes the keyboard into the group of options that `option` is in, as a learner does: the window
+// made active (as a click into it makes it), then Tab until the keyboard is on one of the group's
+// options. A group takes one stop of Tab, at the option the keyboard was on last.
+[[nodiscard]] bool keyboardIntoGroup(QWidget *window, const QWidget *option)
+{
+    return testing::passed([&] {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const auto inGroup = [option](const QWidget *w) {
+            return qobject_cast<const OptionButton *>(w) && w->parentWidget() == option->parentWidget();
+        };
+        for (int presses = 0; presses < 100 && !inGroup(QApplication::focusWidget()); ++presses) {
+            QWidget *at = QApplication::focusWidget();
+            QTest::keyClick(at ? at : window, Qt::Key_Tab);
+        }
+        QVERIFY2(inGroup(QApplication::focusWidget()), "Tab never reaches the options");
+    });
+}
+// Moves the keyboard with the arrow keys from the option it is on to `target`, of the same group:
+// up or down to an option above or below, left or right first to one in another column.
+[[nodiscard]] bool arrowTo(const QWidget *target)
+{
+    return testing::passed([&] {
+        for (int presses = 0; presses < 40 && QApplication::focusWidget() != target; ++presses) {
+            QWidget *at = QApplication::focusWidget();
+            QVERIFY(at);
+            const QRect from(at->mapToGlobal(QPoint()), at->size());
+            const QRect to(target->mapToGlobal(QPoint()), target->size());
+            const bool column = from.left() <= to.right() && to.left() <= from.right();
+            QTest::keyClick(at, column ? (to.center().y() < from.center().y() ? Qt::Key_Up : Qt::Key_Down)
+                                       : (to.center().x() < from.center().x() ? Qt::Key_Left : Qt::Key_Right));
+        }
+        QCOMPARE(QApplication::focusWidget(), target);
+    });
+}
+
 // A window with a button that unloads the window from its own handler and then goes on
 // touching the window.
 class SelfUnloading : public Form {
@@ -590,14 +626,12 @@ private slots:
             QCOMPARE(stateOf(window), before);
     }
 
-    // A window manager minimises a window the program shows again: the exam bar by itself (its own
-    // way, or by showing the desktop), the task window the bar hides and shows, the notice of a
-    // second "上一题", the samples of a second "图示". Each is back on show, not minimised; a window
-    // the program shows again is in front, with the keyboard.
-    // A screen reader chooses an option by its one action, Toggle, which checks the option
-    // without a click. The window answers it as it answers a click on the same option, after
-    // another option was chosen: a verdict, a recorded answer, a chapter's sections.
-    void optionChosenByAScreenReaderCounts_data()
+    // An option counts however the learner chooses it: with the mouse; with the keyboard, by the
+    // arrow keys from the option chosen before, or by Space on the option the keyboard is on while
+    // none is chosen; or by a screen reader's one action for it, Toggle, which checks the option
+    // without a click. The window answers each as it answers a click on the same option after
+    // another was chosen: a verdict, a recorded answer, a chapter's sections.
+    void anOptionCountsHoweverChosen_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("options");
@@ -607,7 +641,7 @@ private slots:
         QTest::newRow("quiz, public basics") << "Form48" << 4;
         QTest::newRow("chapter window") << "Form2" << int(study::chapters().size());
     }
-    void optionChosenByAScreenReaderCounts()
+    void anOptionCountsHoweverChosen()
     {
         QFETCH(QString, form);
         QFETCH(int, options);
@@ -617,9 +651,14 @@ private slots:
         // The first chapter of the window's group, its first section and question.
         const int chapter = form == QLatin1String("Form47") || form == QLatin1String("Form48") ? study::publicBasicsFirst() : 0;
         const study::Chapter &c = study::chapters().at(chapter);
+        enum class Way { Mouse, Toggle, Arrows, Space };
         for (int i = 0; i < options; ++i) {
-            QStringList byClick;
-            for (const bool toggled : {false, true}) {
+            QStringList byMouse;
+            for (const Way way : {Way::Mouse, Way::Toggle, Way::Arrows, Way::Space}) {
+                // In the chapter window one chapter is always chosen: the keyboard chooses there
+                // with the arrow keys.
+                if (way == Way::Space && chapters)
+                    continue;
                 testing::resetProgram();
                 Forms::show(QStringLiteral("Form59"));
                 if (chapters) {
@@ -635,25 +674,37 @@ private slots:
                     QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
                     QVERIFY(testing::click(form, QStringLiteral("cmd(1)")));
                 }
-                QVERIFY(testing::click(form, option.arg((i + 1) % options)));
-                FIND(OptionButton, chosen, form, option.arg(i));
-                if (toggled) {
+                FIND_WINDOW(w, form);
+                FIND(OptionButton, chosen, w, option.arg(i));
+                if (way != Way::Space)
+                    QVERIFY(testing::click(form, option.arg((i + 1) % options)));
+                switch (way) {
+                case Way::Mouse: QTest::mouseClick(chosen, Qt::LeftButton); break;
+                case Way::Toggle: {
                     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chosen);
                     QVERIFY(face && face->actionInterface());
                     QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
                     QVERIFY(!face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
                     QVERIFY(testing::accessibleToggle(chosen));
+                    break;
                 }
-                else
-                    QTest::mouseClick(chosen, Qt::LeftButton);
+                case Way::Arrows:
+                    QVERIFY(keyboardIntoGroup(w, chosen));
+                    QVERIFY(arrowTo(chosen));
+                    break;
+                case Way::Space:
+                    QVERIFY(keyboardIntoGroup(w, chosen));
+                    QVERIFY(arrowTo(chosen));
+                    QVERIFY(!chosen->isChecked()); // the arrow keys only moved the keyboard
+                    QTest::keyClick(chosen, Qt::Key_Space);
+                    break;
+                }
                 QVERIFY(chosen->isChecked());
-                FIND_WINDOW(w, form);
                 const QStringList seen = seenIn(w) + windowsOnShow();
-                if (!toggled) {
-                    byClick = seen;
+                if (way == Way::Mouse) {
+                    byMouse = seen;
                     continue;
                 }
-                QCOMPARE(seen, byClick);
                 const QString what = QStringLiteral("option %1").arg(i);
                 if (chapters) {
                     FIND(ListBox, sections, w, QStringLiteral("List1"));
@@ -667,10 +718,15 @@ private slots:
                     COMPARE_SHOWN(w, QStringLiteral("Text1"),
                                   i == questions->front().key ? QStringLiteral("正确") : QStringLiteral("错误"));
                 }
+                QCOMPARE(seen, byMouse);
             }
         }
     }
 
+    // A window manager minimises a window the program shows again: the exam bar by itself (its own
+    // way, or by showing the desktop), the task window the bar hides and shows, the notice of a
+    // second "上一题", the samples of a second "图示". Each is back on show, not minimised; a window
+    // the program shows again is in front, with the keyboard.
     void minimisedWindowComesBack_data()
     {
         QTest::addColumn<QString>("way");
