@@ -1,7 +1,7 @@
-// Random real input to the whole program: clicks, accessibility presses, typing, keys, menus,
-// close requests and timer ticks, in every window and under real modal message boxes; now and then
-// a second press or a close request comes before a press has clicked. After every input a window
-// is on show, and no more than one activity (Form59, Form2, a paper, ...).
+// Random real input to the whole program: clicks, accessibility presses and toggles, typing, keys,
+// menus, close requests and timer ticks, in every window and under real modal message boxes; now
+// and then a second press or a close request comes before a press has clicked. After every input
+// a window is on show, and no more than one activity (Form59, Form2, a paper, ...).
 //
 // Environment:
 //   VBTRAINER_SEED=n      replays a run (the default seed is fixed)
@@ -410,7 +410,8 @@ private:
         m_landNext = second;
     }
 
-    // Presses a button on show, as a screen reader does; its click is still to come.
+    // Presses a button on show, as a screen reader does; its click is still to come. An option
+    // offers no press: a screen reader chooses it by its Toggle, which checks it at once.
     QPointer<QAbstractButton> press()
     {
         QList<QAbstractButton *> buttons;
@@ -424,9 +425,12 @@ private:
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         if (!iface || !iface->actionInterface())
             return nullptr;
-        record(QStringLiteral("accessible press ") + describe(b));
+        const bool toggles =
+            iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction());
+        record(QLatin1String(toggles ? "accessible toggle " : "accessible press ") + describe(b));
         QPointer<QAbstractButton> pressed = b;
-        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        iface->actionInterface()->doAction(toggles ? QAccessibleActionInterface::toggleAction()
+                                                   : QAccessibleActionInterface::pressAction());
         return pressed;
     }
 
