@@ -2,6 +2,9 @@
 // A window's design as the program reads it: the place, colour and font of an entry, and the
 // controls made from the entries, each with its designer name, place, font, colours, caption or
 // text, accessible name and tooltip. Form builds its windows with these.
+// Not applied as given, on purpose: a frame's font and caption colour are its caption's only, and
+// never reach its controls (one without its own takes the window's font and the default text
+// colour); a combo box is never shorter than its text needs, whatever height its design gives.
 #include "forms/controls.h"
 
 #include <QJsonObject>
