@@ -267,7 +267,8 @@ static QString shortened(const QString &value)
 }
 
 // The paper design with a set's changes, as its paper file gives them: each named control's
-// keys replaced ("rect", "name", "font", ...), further controls put into named frames.
+// keys replaced ("rect", "name", "font", ...), further controls put into named frames. Built here
+// from the files, apart from the paper window's own building, so that a fault there shows.
 static void changeControls(QJsonArray &controls, const QJsonObject &changes, const QJsonObject &added)
 {
     for (qsizetype i = 0; i < controls.size(); ++i) {
