@@ -54,7 +54,8 @@ signals:
     void chosen();
 private:
     // The check state is being changed by a click (whose clicked() is the choice) or by the
-    // program (setValue: no choice), not by a screen reader: toggled() is then no choice.
+    // program (setValue: no choice), not by a screen reader: toggled() is then no choice. An arrow
+    // key or Space that chooses an option goes the way a click goes, with one clicked().
     bool m_checkedByClickOrProgram = false;
 };
 

@@ -48,7 +48,9 @@ QRect designRect(const QJsonValue &v)
     return rect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt());
 }
 
-static Align alignOf(const QJsonValue &v)
+namespace {
+
+Align alignOf(const QJsonValue &v)
 {
     const QString a = v.toString();
     if (a == QLatin1String("center"))
@@ -63,7 +65,7 @@ static Align alignOf(const QJsonValue &v)
 // frames come next, and the other controls (buttons, text boxes, lists, option buttons) lie on
 // top, each layer in the order of the design. So a button the design places over a frame is
 // seen and clicked, whatever the order of the design's list.
-static int layerOf(const QWidget *w)
+int layerOf(const QWidget *w)
 {
     if (qobject_cast<const Label *>(w) || qobject_cast<const Line *>(w))
         return 0;
@@ -71,7 +73,7 @@ static int layerOf(const QWidget *w)
 }
 
 // Puts the newest control of a container at the top of its own layer.
-static void stackInLayer(QWidget *w)
+void stackInLayer(QWidget *w)
 {
     const int layer = layerOf(w);
     for (QObject *o : w->parentWidget()->children()) {
@@ -83,7 +85,6 @@ static void stackInLayer(QWidget *w)
     }
 }
 
-namespace {
 // The menu bar's style: the title the keyboard is on is drawn marked as soon as the keyboard is
 // in the bar (after Alt or F10), not only once its menu has dropped down.
 class MenuBarStyle : public QProxyStyle {
@@ -111,9 +112,6 @@ QStyle *menuBarStyle()
     }
     return style;
 }
-} // namespace
-
-namespace {
 
 // A control's entry in a design, read by key.
 struct Entry {

@@ -12,8 +12,8 @@
 
 namespace vb {
 
-#if QT_CONFIG(xcb)
 namespace {
+#if QT_CONFIG(xcb)
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     xcb_intern_atom_reply_t *reply =
@@ -31,16 +31,14 @@ xcb_connection_t *x11Connection()
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
-} // namespace
 #endif
 
-namespace {
 // A window on show that the window manager holds minimised is mapped again.
 void bringBackIfHeldMinimised(QWidget *window)
 {
 #if QT_CONFIG(xcb)
     xcb_connection_t *connection = x11Connection();
-    if (!window || !connection || !window->isVisible() || !window->testAttribute(Qt::WA_WState_Created))
+    if (!connection || !window->isVisible() || !window->testAttribute(Qt::WA_WState_Created))
         return;
     const xcb_window_t id = xcb_window_t(window->winId());
     const xcb_atom_t wmState = atom(connection, "WM_STATE");
