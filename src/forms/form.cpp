@@ -98,6 +98,7 @@ void Form::build(const QJsonObject &d)
     } else {
         buildControls(d.value(QLatin1String("controls")).toArray(), container);
     }
+    giveLabelsTheirControls(d.value(QLatin1String("controls")).toArray());
 
     QStringList order;
     for (const QJsonValue &v : d.value(QLatin1String("keyboard")).toArray())
@@ -109,6 +110,20 @@ void Form::buildControls(const QJsonArray &entries, QWidget *container)
 {
     for (const QJsonValue &v : entries)
         addControl(v.toObject(), container);
+}
+
+// A label that the design makes a control's title (the caption over a list) has the control as
+// its buddy, so that a screen reader hears the control by that caption. On Linux the toolkit
+// reads a combo box that holds text by its text, not by the name the program gives it.
+void Form::giveLabelsTheirControls(const QJsonArray &entries)
+{
+    for (const QJsonValue &v : entries) {
+        const QJsonObject entry = v.toObject();
+        const QString buddy = entry.value(QLatin1String("buddy")).toString();
+        if (!buddy.isEmpty())
+            label(entry.value(QLatin1String("name")).toString())->setBuddy(as<QWidget>(buddy));
+        giveLabelsTheirControls(entry.value(QLatin1String("controls")).toArray());
+    }
 }
 
 void Form::remember(const QString &name, QObject *control)

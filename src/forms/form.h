@@ -103,6 +103,7 @@ private:
     [[noreturn]] void noSuchControl(const QString &name, const char *kind) const;
     void build(const QJsonObject &design);
     void buildControls(const QJsonArray &entries, QWidget *container);
+    void giveLabelsTheirControls(const QJsonArray &entries);
     void remember(const QString &name, QObject *control);
 
     QHash<QString, QObject *> m_controls;
