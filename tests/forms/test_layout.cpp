@@ -65,6 +65,23 @@ static void collectEntries(const QJsonArray &controls, QList<QJsonObject> &into)
     }
 }
 
+// A value in the designer's notation, read here apart from the program's own reader: "&H" and
+// hexadecimal digits, with or without a closing '&', or decimal digits.
+static std::optional<quint32> designerValue(const QString &text)
+{
+    bool ok = false;
+    quint32 value = 0;
+    if (text.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
+        QString digits = text.mid(2);
+        if (digits.endsWith(QLatin1Char('&')))
+            digits.chop(1);
+        value = digits.toUInt(&ok, 16);
+    } else {
+        value = text.toUInt(&ok, 10);
+    }
+    return ok ? std::optional<quint32>(value) : std::nullopt;
+}
+
 // A label of a design: where it stands in its window's client area (its frames' places added), in
 // twips, and the colour the design gives it.
 struct DesignedLabel {
@@ -82,7 +99,7 @@ static void collectLabels(const QJsonArray &controls, QPoint origin, QList<Desig
         if (c.value(QLatin1String("type")).toString() == QLatin1String("label")) {
             std::optional<Colour> back;
             if (c.contains(QLatin1String("back")))
-                back = content::parseColour(c.value(QLatin1String("back")).toString());
+                back = designerValue(c.value(QLatin1String("back")).toString());
             into << DesignedLabel{c.value(QLatin1String("name")).toString(),
                                   c.value(QLatin1String("caption")).toString(), at, back};
         }
@@ -173,10 +190,10 @@ constexpr QRgb WindowText = 0x000000;
 // names a colour of the desktop scheme (those the designs use; another is named as it is).
 static QString designedColour(const QJsonValue &v)
 {
-    bool ok = false;
-    const content::Colour c = content::parseColour(v.toString(), &ok);
-    if (!ok)
+    const std::optional<quint32> read = designerValue(v.toString());
+    if (!read)
         return QStringLiteral("unreadable ") + v.toString();
+    const quint32 c = *read;
     if (!(c & 0x80000000u))
         return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)).name();
     switch (c & 0x7FFFFFFFu) {
