@@ -7,6 +7,7 @@
 #include "forms/registry.h"
 #include "forms/vb.h"
 #include "program/windows.h"
+#include "quiz/bank.h"
 #include "quiz/quizwindow.h"
 #include "study/chapters.h"
 #include "study/exercises.h"
@@ -28,6 +29,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <QJsonArray>
 #include <QMenu>
@@ -204,8 +207,9 @@ QStringList windowsOnShow()
     });
 }
 // Moves the keyboard with the arrow keys from the option it is on to `target`, of the same group:
-// up or down to an option above or below, left or right first to one in another column.
-[[nodiscard]] bool arrowTo(const QWidget *target)
+// up or down to an option above or below, left or right first to one in another column. Each
+// option an arrow key lands on goes into `landedOn`, where given.
+[[nodiscard]] bool arrowTo(const QWidget *target, QList<const QWidget *> *landedOn = nullptr)
 {
     return testing::passed([&] {
         for (int presses = 0; presses < 40 && QApplication::focusWidget() != target; ++presses) {
@@ -216,8 +220,37 @@ QStringList windowsOnShow()
             const bool column = from.left() <= to.right() && to.left() <= from.right();
             QTest::keyClick(at, column ? (to.center().y() < from.center().y() ? Qt::Key_Up : Qt::Key_Down)
                                        : (to.center().x() < from.center().x() ? Qt::Key_Left : Qt::Key_Right));
+            if (landedOn)
+                *landedOn << QApplication::focusWidget();
         }
         QCOMPARE(QApplication::focusWidget(), target);
+    });
+}
+
+// The window `form` that has options, opened as a learner opens it, at the first chapter of its
+// group (`chapter`, an index of the chapter window's options): the chapter window from the main
+// menu; an exercise window by the way in from the chapter window, then "下一题"; a quiz window
+// by the chapter chosen in its list, then "下一题". Question 1 is on show.
+[[nodiscard]] bool openWithOptions(const QString &form, int &chapter)
+{
+    return testing::passed([&] {
+        const bool basics = form == QLatin1String("Form47") || form == QLatin1String("Form48");
+        chapter = basics ? study::publicBasicsFirst() : 0;
+        Forms::show(QStringLiteral("Form59"));
+        if (form == QLatin1String("Form2")) {
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
+            return;
+        }
+        if (form == QLatin1String("Form4") || form == QLatin1String("Form48")) {
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command2")));
+            FIND(QComboBox, chapterList, QStringLiteral("Form4"), QStringLiteral("Combo1"));
+            QVERIFY(testing::chooseInList(chapterList, study::chapters().at(chapter).caption));
+        } else {
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
+            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(%1)").arg(chapter)));
+            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        }
+        QVERIFY(testing::click(form, QStringLiteral("cmd(1)")));
     });
 }
 
@@ -631,6 +664,9 @@ private slots:
     // none is chosen; or by a screen reader's one action for it, Toggle, which checks the option
     // without a click. The window answers each as it answers a click on the same option after
     // another was chosen: a verdict, a recorded answer, a chapter's sections.
+    // Each choice is one chosen() of the option chosen (an arrow key chooses each option it lands
+    // on); an option turned off, by the choice of another or by a step that clears the options,
+    // tells nothing.
     void anOptionCountsHoweverChosen_data()
     {
         QTest::addColumn<QString>("form");
@@ -648,9 +684,6 @@ private slots:
         const bool chapters = form == QLatin1String("Form2");
         const bool quiz = form == QLatin1String("Form4") || form == QLatin1String("Form48");
         const QString option = chapters ? QStringLiteral("Optton(%1)") : QStringLiteral("Optbutton(%1)");
-        // The first chapter of the window's group, its first section and question.
-        const int chapter = form == QLatin1String("Form47") || form == QLatin1String("Form48") ? study::publicBasicsFirst() : 0;
-        const study::Chapter &c = study::chapters().at(chapter);
         enum class Way { Mouse, Toggle, Arrows, Space };
         for (int i = 0; i < options; ++i) {
             QStringList byMouse;
@@ -660,52 +693,60 @@ private slots:
                 if (way == Way::Space && chapters)
                     continue;
                 testing::resetProgram();
-                Forms::show(QStringLiteral("Form59"));
-                if (chapters) {
-                    QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
-                } else if (quiz) {
-                    QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command2")));
-                    FIND(QComboBox, chapterList, QStringLiteral("Form4"), QStringLiteral("Combo1"));
-                    QVERIFY(testing::chooseInList(chapterList, c.caption));
-                    QVERIFY(testing::click(form, QStringLiteral("cmd(1)")));
-                } else {
-                    QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
-                    QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(%1)").arg(chapter)));
-                    QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-                    QVERIFY(testing::click(form, QStringLiteral("cmd(1)")));
-                }
+                int chapter = 0;
+                QVERIFY(openWithOptions(form, chapter));
+                const study::Chapter &c = study::chapters().at(chapter);
                 FIND_WINDOW(w, form);
                 FIND(OptionButton, chosen, w, option.arg(i));
                 if (way != Way::Space)
                     QVERIFY(testing::click(form, option.arg((i + 1) % options)));
+                // What each option tells of its choices, from here on.
+                QList<const QWidget *> all;
+                std::vector<std::unique_ptr<QSignalSpy>> told;
+                for (int k = 0; k < options; ++k) {
+                    FIND(OptionButton, each, w, option.arg(k));
+                    all << each;
+                    told.push_back(std::make_unique<QSignalSpy>(each, &OptionButton::chosen));
+                }
+                QList<const QWidget *> choices;
                 switch (way) {
-                case Way::Mouse: QTest::mouseClick(chosen, Qt::LeftButton); break;
+                case Way::Mouse:
+                    QTest::mouseClick(chosen, Qt::LeftButton);
+                    choices << chosen;
+                    break;
                 case Way::Toggle: {
                     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chosen);
                     QVERIFY(face && face->actionInterface());
                     QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
                     QVERIFY(!face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
                     QVERIFY(testing::accessibleToggle(chosen));
+                    choices << chosen;
                     break;
                 }
                 case Way::Arrows:
                     QVERIFY(keyboardIntoGroup(w, chosen));
-                    QVERIFY(arrowTo(chosen));
+                    QVERIFY(arrowTo(chosen, &choices));
                     break;
                 case Way::Space:
                     QVERIFY(keyboardIntoGroup(w, chosen));
                     QVERIFY(arrowTo(chosen));
                     QVERIFY(!chosen->isChecked()); // the arrow keys only moved the keyboard
                     QTest::keyClick(chosen, Qt::Key_Space);
+                    choices << chosen;
                     break;
                 }
                 QVERIFY(chosen->isChecked());
-                const QStringList seen = seenIn(w) + windowsOnShow();
-                if (way == Way::Mouse) {
-                    byMouse = seen;
-                    continue;
-                }
                 const QString what = QStringLiteral("option %1").arg(i);
+                const auto tellings = [&told] {
+                    QList<int> counts;
+                    for (const auto &spy : told)
+                        counts << int(spy->count());
+                    return counts;
+                };
+                QList<int> oncePerChoice;
+                for (int k = 0; k < options; ++k)
+                    oncePerChoice << int(choices.count(all.at(k)));
+                QVERIFY2(tellings() == oncePerChoice, qPrintable(what));
                 if (chapters) {
                     FIND(ListBox, sections, w, QStringLiteral("List1"));
                     QCOMPARE(sections->count(), study::chapters().at(i).sections.size());
@@ -718,9 +759,149 @@ private slots:
                     COMPARE_SHOWN(w, QStringLiteral("Text1"),
                                   i == questions->front().key ? QStringLiteral("正确") : QStringLiteral("错误"));
                 }
-                QCOMPARE(seen, byMouse);
+                const QStringList seen = seenIn(w) + windowsOnShow();
+                if (way == Way::Mouse)
+                    byMouse = seen;
+                else
+                    QCOMPARE(seen, byMouse);
+                // A step clears the options: the option chosen is turned off, and tells nothing.
+                if (!chapters) {
+                    QVERIFY(testing::click(form, QStringLiteral("cmd(1)")));
+                    QVERIFY(!chosen->isChecked());
+                    QVERIFY2(tellings() == oncePerChoice, qPrintable(what + QStringLiteral(", cleared by a step")));
+                }
             }
         }
+    }
+
+    // "上一题" and "下一题" turn every option off before they show a question, whichever option was
+    // on, in the exercise windows and in the quiz windows. The verdict goes with it; the quiz's
+    // card keeps the answer of the question left, and the question shown has none recorded.
+    void aStepTurnsEveryOptionOff_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("on");
+        QTest::addColumn<bool>("forward");
+        for (const char *form : {"Form6", "Form47", "Form4", "Form48"})
+            for (int on = 0; on < 4; ++on)
+                for (const bool forward : {false, true})
+                    QTest::addRow("%s, (%c) on, %s", form, 'A' + on, forward ? "next" : "previous")
+                        << QString::fromLatin1(form) << on << forward;
+    }
+    void aStepTurnsEveryOptionOff()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, on);
+        QFETCH(bool, forward);
+        const bool quiz = form == QLatin1String("Form4") || form == QLatin1String("Form48");
+        int chapter = 0;
+        QVERIFY(openWithOptions(form, chapter));
+        QVERIFY(testing::click(form, QStringLiteral("cmd(1)")));
+        FIND_WINDOW(w, form);
+        FIND(OptionButton, chosen, w, QStringLiteral("Optbutton(%1)").arg(on));
+        QTest::mouseClick(chosen, Qt::LeftButton);
+        QVERIFY(chosen->isChecked());
+        QVERIFY(testing::click(form, forward ? QStringLiteral("cmd(1)") : QStringLiteral("cmd(0)")));
+
+        for (int k = 0; k < 4; ++k) {
+            FIND(OptionButton, option, w, QStringLiteral("Optbutton(%1)").arg(k));
+            QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+        }
+        const int shown = forward ? 3 : 1;
+        const study::Chapter &c = study::chapters().at(chapter);
+        if (quiz) {
+            const quiz::Bank *bank = quiz::findBank(c.group, c.caption);
+            QVERIFY(bank && bank->questions.size() >= 3);
+            COMPARE_SHOWN(w, QStringLiteral("Text1"), bank->questions.at(shown - 1).lines.join(QStringLiteral("\r\n")));
+            for (int q = 1; q <= 3; ++q)
+                COMPARE_SHOWN(w, quiz::QuizWindow::answerLabelName(q), q == 2 ? QString(QChar(u'A' + on)) : QString());
+        } else {
+            const std::vector<study::Exercise> *questions = study::exercises(c.group, c.caption, c.sections.at(0));
+            QVERIFY(questions && questions->size() >= 3);
+            COMPARE_SHOWN(w, form == QLatin1String("Form6") ? QStringLiteral("Text2") : QStringLiteral("Label1"),
+                          questions->at(shown - 1).lines.join(QStringLiteral("\r\n")));
+            COMPARE_SHOWN(w, QStringLiteral("Text1"), QString());
+        }
+    }
+
+    // The program turns an option on or off without choosing it; the learner's click chooses it
+    // once, and turns the option that was on off without a word from it.
+    void onlyTheLearnerChoosesAnOption()
+    {
+        const auto optionEntry = [](const char *name, int top) {
+            return QJsonObject{{QStringLiteral("type"), QStringLiteral("option")},
+                               {QStringLiteral("name"), QString::fromLatin1(name)},
+                               {QStringLiteral("caption"), QString::fromLatin1(name)},
+                               {QStringLiteral("rect"), QJsonArray{120, top, 2400, 375}}};
+        };
+        Form w(design(QStringLiteral("TestForm3"), QJsonArray{optionEntry("Option1", 120), optionEntry("Option2", 600)}));
+        w.show();
+        OptionButton *first = w.option(QStringLiteral("Option1"));
+        OptionButton *second = w.option(QStringLiteral("Option2"));
+        QSignalSpy firstTold(first, &OptionButton::chosen);
+        QSignalSpy secondTold(second, &OptionButton::chosen);
+        first->setValue(true);
+        QVERIFY(first->isChecked());
+        second->setValue(true);
+        QVERIFY(second->isChecked() && !first->isChecked());
+        second->setValue(false);
+        QVERIFY(!second->isChecked());
+        QCOMPARE(firstTold.count() + secondTold.count(), 0);
+
+        second->setValue(true);
+        QTest::mouseClick(first, Qt::LeftButton);
+        QVERIFY(first->isChecked() && !second->isChecked());
+        QCOMPARE(firstTold.count(), 1);
+        QCOMPARE(secondTold.count(), 0);
+    }
+
+    // A screen reader hears each list that its design titles by that title, also while the list
+    // holds text, which on Linux the toolkit reads as a combo box's name: the title is its name, or
+    // it stands in the label the accessibility layer reports as the list's label.
+    void everyListIsHeardByItsTitle()
+    {
+        QStringList unheard;
+        int lists = 0;
+        QDirIterator it(QStringLiteral(":/"), {QStringLiteral("Form*.json")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QJsonObject d = content::object(it.next());
+            QList<QJsonObject> entries;
+            std::function<void(const QJsonArray &)> collect = [&](const QJsonArray &controls) {
+                for (const QJsonValue &v : controls) {
+                    entries << v.toObject();
+                    collect(v[QLatin1String("controls")].toArray());
+                }
+            };
+            collect(d.value(QLatin1String("controls")).toArray());
+            for (const QJsonObject &e : std::as_const(entries)) {
+                const QString title = e.value(QLatin1String("accessible")).toString();
+                if (e.value(QLatin1String("type")).toString() != QLatin1String("combo") || title.isEmpty())
+                    continue;
+                ++lists;
+                const QString form = d.value(QLatin1String("name")).toString();
+                const QString name = e.value(QLatin1String("name")).toString();
+                Forms::show(form);
+                FIND(ComboBox, list, form, name);
+                list->setFocus();
+                list->lineEdit()->selectAll();
+                testing::typeText(list, QStringLiteral("选择题"));
+                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+                QVERIFY(face);
+                QCOMPARE(face->text(QAccessible::Value), QStringLiteral("选择题"));
+                QStringList heard{face->text(QAccessible::Name)};
+                for (const auto &[label, relation] : face->relations(QAccessible::Label))
+                    heard << label->text(QAccessible::Name);
+                const bool titled = heard.first() == title ||
+                                    std::any_of(heard.begin() + 1, heard.end(),
+                                                [&title](const QString &h) { return h.contains(title); });
+                if (!titled)
+                    unheard << QStringLiteral("%1.%2 heard as %3, titled %4")
+                                   .arg(form, name, heard.join(QLatin1String(" / ")), title);
+                testing::resetProgram();
+            }
+        }
+        QVERIFY(lists > 0);
+        QVERIFY2(unheard.isEmpty(), qPrintable(unheard.join(QLatin1Char('\n'))));
     }
 
     // A window manager minimises a window the program shows again: the exam bar by itself (its own
@@ -831,6 +1012,17 @@ private slots:
         QTest::newRow("pink") << "&H00FF80FF" << QColor(255, 128, 255);
         QTest::newRow("amber") << "&H0080C0FF" << QColor(255, 192, 128);
         QTest::newRow("decimal black") << "0" << QColor(0, 0, 0);
+        // The desktop's colours: the top bit set, the colour's number in the low byte, each as
+        // the classic scheme paints it.
+        QTest::newRow("button face") << "&H8000000F&" << QColor(0xD4, 0xD0, 0xC8);
+        QTest::newRow("button face, no closing mark") << "&H8000000F" << QColor(0xD4, 0xD0, 0xC8);
+        QTest::newRow("window background") << "&H80000005&" << QColor(0xFF, 0xFF, 0xFF);
+        QTest::newRow("window text") << "&H80000008&" << QColor(0, 0, 0);
+        QTest::newRow("caption text") << "&H80000009&" << QColor(0xFF, 0xFF, 0xFF);
+        QTest::newRow("inactive border") << "&H8000000B&" << QColor(0xD4, 0xD0, 0xC8);
+        QTest::newRow("highlighted text") << "&H8000000E&" << QColor(0xFF, 0xFF, 0xFF);
+        QTest::newRow("button text") << "&H80000012&" << QColor(0, 0, 0);
+        QTest::newRow("tooltip background") << "&H80000018&" << QColor(0xFF, 0xFF, 0xE1);
     }
     void designerUnits()
     {
