@@ -17,6 +17,9 @@ using testing::find;
 namespace {
 
 ChapterWindow *window() { return Forms::get<ChapterWindow>(QStringLiteral("Form2")); }
+// The captions of the four options of a choice window before its first question.
+const QStringList placeholders{QStringLiteral("第一个答案"), QStringLiteral("第二个答案"),
+                               QStringLiteral("第三个答案"), QStringLiteral("第四个答案")};
 // The chapter window's overview; none, with the test failed at the caller's line, where its box
 // is not found.
 std::optional<QString> overview(std::source_location at = std::source_location::current())
@@ -276,8 +279,6 @@ private slots:
         FIND(ComboBox, types, w, QStringLiteral("Combo3"));
         QCOMPARE(types->text(), QStringLiteral("选择题"));
         COMPARE_SHOWN(w, QStringLiteral("List1"), QStringLiteral("第一套"));
-        const QStringList placeholders{QStringLiteral("第一个答案"), QStringLiteral("第二个答案"),
-                                       QStringLiteral("第三个答案"), QStringLiteral("第四个答案")};
         for (int i = 0; i < 4; ++i) {
             FIND(OptionButton, option, w, QStringLiteral("Optbutton(%1)").arg(i));
             QCOMPARE(option->caption(), placeholders.at(i));
@@ -351,18 +352,26 @@ private slots:
     }
 
     // The public-basics choice window stays loaded, hidden, while the learner works in the
-    // fill-in window. Entered again from the chapter window, it shows no option chosen: the way in
-    // clears the fourth option, the one the learner chose there last; the verdict stays.
-    void aChoiceWindowKeptLoadedOpensWithNoOptionChosen()
+    // fill-in window. Entered again from the chapter window, after a question was on show, it
+    // shows the prompt and the four placeholder captions again and turns the fourth option off:
+    // an option among the first three that was on stays on, and so does the verdict.
+    void theWayInAgainTurnsOffTheFourthOptionOnly_data()
     {
+        QTest::addColumn<int>("on");
+        QTest::newRow("(B) on, stays on") << 1;
+        QTest::newRow("(D) on, turned off") << 3;
+    }
+    void theWayInAgainTurnsOffTheFourthOptionOnly()
+    {
+        QFETCH(int, on);
         QVERIFY(chooseChapter(study::publicBasicsFirst()));
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         const QPointer<Form> kept = Forms::find(QStringLiteral("Form47"));
         QVERIFY(kept && kept->isVisible());
         QVERIFY(click(QStringLiteral("Form47"), QStringLiteral("cmd(1)")));
-        FIND(OptionButton, fourth, kept, QStringLiteral("Optbutton(3)"));
-        QTest::mouseClick(fourth, Qt::LeftButton);
-        QVERIFY(fourth->isChecked());
+        FIND(OptionButton, chosen, kept, QStringLiteral("Optbutton(%1)").arg(on));
+        QTest::mouseClick(chosen, Qt::LeftButton);
+        QVERIFY(chosen->isChecked());
         FOUND(verdict, testing::shown(kept, QStringLiteral("Text1")));
         QVERIFY(verdict == QStringLiteral("正确") || verdict == QStringLiteral("错误"));
         FIND(ComboBox, types, kept, QStringLiteral("Combo3"));
@@ -375,12 +384,70 @@ private slots:
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         QCOMPARE(Forms::find(QStringLiteral("Form47")), kept.data());
         QVERIFY(kept->isVisible());
+        COMPARE_SHOWN(kept, QStringLiteral("Label1"), QStringLiteral("请单击“下一题”按钮开始做第一套题"));
         for (int i = 0; i < 4; ++i) {
             FIND(OptionButton, option, kept, QStringLiteral("Optbutton(%1)").arg(i));
-            QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+            QCOMPARE(option->caption(), placeholders.at(i));
+            QVERIFY2(option->isChecked() == (i == on && on != 3), qPrintable(option->objectName()));
         }
-        COMPARE_SHOWN(kept, QStringLiteral("Optbutton(3)"), QStringLiteral("第四个答案"));
         COMPARE_SHOWN(kept, QStringLiteral("Text1"), verdict);
+    }
+
+    // A choice window left hidden by a switch to another kind of exercise, after a question was on
+    // show, and entered again by that window's type list: the prompt, the four placeholder
+    // captions, an empty verdict and the set list of the window it came from. The switch leaves
+    // the option that was on as it was.
+    void switchingBackToChoicesShowsThePlaceholders_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("set");
+        QTest::newRow("Form6 by the fill-in window") << 3 << 2 << "Form6" << "填空题" << "Form5" << "共一套";
+        QTest::newRow("Form47 by the fill-in window") << 15 << 2 << "Form47" << "填空题" << "Form5" << "共一套";
+        QTest::newRow("Form6 by the operation window") << 3 << 2 << "Form6" << "操作题" << "Form7" << "第一套";
+        QTest::newRow("Form6 by the application window") << 5 << 1 << "Form6" << "应用题" << "Form8" << "共一套";
+    }
+    void switchingBackToChoicesShowsThePlaceholders()
+    {
+        QFETCH(int, chapter);
+        QFETCH(int, section);
+        QFETCH(QString, form);
+        QFETCH(QString, via);
+        QFETCH(QString, other);
+        QFETCH(QString, set);
+        QVERIFY(chooseChapter(chapter));
+        QVERIFY(chooseSection(section));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        const QPointer<Form> kept = Forms::find(form);
+        QVERIFY(kept && kept->isVisible());
+        QVERIFY(click(form, QStringLiteral("cmd(1)")));
+        FIND(OptionButton, second, kept, QStringLiteral("Optbutton(1)"));
+        QVERIFY(second->caption().startsWith(QStringLiteral("(B)")));
+        QTest::mouseClick(second, Qt::LeftButton);
+        FOUND(verdict, testing::shown(kept, QStringLiteral("Text1")));
+        QVERIFY(!verdict.isEmpty());
+
+        FIND(ComboBox, types, kept, QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(types, via));
+        QVERIFY(kept && kept->isHidden());
+        FIND(ComboBox, otherTypes, other, QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(otherTypes, QStringLiteral("选择题")));
+
+        QCOMPARE(Forms::find(form), kept.data());
+        QVERIFY(kept->isVisible());
+        QCOMPARE(CurrentQuestion, std::int16_t(0));
+        COMPARE_SHOWN(kept, form == QLatin1String("Form6") ? QStringLiteral("Text2") : QStringLiteral("Label1"),
+                      QStringLiteral("请单击“下一题”按钮开始做第一套题"));
+        for (int i = 0; i < 4; ++i) {
+            FIND(OptionButton, option, kept, QStringLiteral("Optbutton(%1)").arg(i));
+            QCOMPARE(option->caption(), placeholders.at(i));
+        }
+        QVERIFY(second->isChecked());
+        COMPARE_SHOWN(kept, QStringLiteral("Text1"), QString());
+        COMPARE_SHOWN(kept, QStringLiteral("List1"), set);
     }
 
     void everyExerciseHasItsShape()
