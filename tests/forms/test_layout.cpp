@@ -606,7 +606,8 @@ private:
                 quoted(e.value(QLatin1String("tooltip")).toString()));
         // A screen reader reads the designed name; a control without one is given none, and is read
         // by what it shows. (On Linux the toolkit reads an editable combo box by its text where it
-        // has one, whatever name it is given: there the name given is compared.)
+        // has one, whatever name it is given: there the name given is compared, and the form tests
+        // hear the box by the label that titles it.)
         if (e.contains(QLatin1String("accessible")) && !combo) {
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
             compare(name, QStringLiteral("accessible name"), quoted(face ? face->text(QAccessible::Name) : QString()),
