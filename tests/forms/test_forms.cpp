@@ -743,10 +743,17 @@ private slots:
                         counts << int(spy->count());
                     return counts;
                 };
+                const auto listed = [](const QList<int> &counts) {
+                    QStringList texts;
+                    for (const int n : counts)
+                        texts << QString::number(n);
+                    return texts.join(QLatin1Char(' '));
+                };
                 QList<int> oncePerChoice;
                 for (int k = 0; k < options; ++k)
                     oncePerChoice << int(choices.count(all.at(k)));
-                QVERIFY2(tellings() == oncePerChoice, qPrintable(what));
+                QVERIFY2(tellings() == oncePerChoice,
+                         qPrintable(what + QStringLiteral(": told %1, chosen %2").arg(listed(tellings()), listed(oncePerChoice))));
                 if (chapters) {
                     FIND(ListBox, sections, w, QStringLiteral("List1"));
                     QCOMPARE(sections->count(), study::chapters().at(i).sections.size());
@@ -768,7 +775,9 @@ private slots:
                 if (!chapters) {
                     QVERIFY(testing::click(form, QStringLiteral("cmd(1)")));
                     QVERIFY(!chosen->isChecked());
-                    QVERIFY2(tellings() == oncePerChoice, qPrintable(what + QStringLiteral(", cleared by a step")));
+                    QVERIFY2(tellings() == oncePerChoice,
+                             qPrintable(what + QStringLiteral(", cleared by a step: told %1, chosen %2")
+                                                   .arg(listed(tellings()), listed(oncePerChoice))));
                 }
             }
         }
@@ -834,7 +843,8 @@ private slots:
                                {QStringLiteral("caption"), QString::fromLatin1(name)},
                                {QStringLiteral("rect"), QJsonArray{120, top, 2400, 375}}};
         };
-        Form w(design(QStringLiteral("TestForm3"), QJsonArray{optionEntry("Option1", 120), optionEntry("Option2", 600)}));
+        Form w(
+            design(QStringLiteral("TestForm3"), QJsonArray{optionEntry("Option1", 120), optionEntry("Option2", 600)}));
         w.show();
         OptionButton *first = w.option(QStringLiteral("Option1"));
         OptionButton *second = w.option(QStringLiteral("Option2"));
@@ -862,7 +872,8 @@ private slots:
     {
         QStringList unheard;
         int lists = 0;
-        QDirIterator it(QStringLiteral(":/"), {QStringLiteral("Form*.json")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(QStringLiteral(":/"), {QStringLiteral("Form*.json")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QJsonObject d = content::object(it.next());
             QList<QJsonObject> entries;
@@ -880,6 +891,7 @@ private slots:
                 ++lists;
                 const QString form = d.value(QLatin1String("name")).toString();
                 const QString name = e.value(QLatin1String("name")).toString();
+                // Text typed over whatever the list holds, as a learner may type.
                 Forms::show(form);
                 FIND(ComboBox, list, form, name);
                 list->setFocus();
@@ -891,9 +903,9 @@ private slots:
                 QStringList heard{face->text(QAccessible::Name)};
                 for (const auto &[label, relation] : face->relations(QAccessible::Label))
                     heard << label->text(QAccessible::Name);
-                const bool titled = heard.first() == title ||
-                                    std::any_of(heard.begin() + 1, heard.end(),
-                                                [&title](const QString &h) { return h.contains(title); });
+                const bool titled =
+                    heard.first() == title || std::any_of(heard.begin() + 1, heard.end(),
+                                                          [&title](const QString &h) { return h.contains(title); });
                 if (!titled)
                     unheard << QStringLiteral("%1.%2 heard as %3, titled %4")
                                    .arg(form, name, heard.join(QLatin1String(" / ")), title);
