@@ -114,7 +114,8 @@ void Form::buildControls(const QJsonArray &entries, QWidget *container)
 
 // A label that the design makes a control's title (the caption over a list) has the control as
 // its buddy, so that a screen reader hears the control by that caption. On Linux the toolkit
-// reads a combo box that holds text by its text, not by the name the program gives it.
+// reads a combo box that holds text by its text, not by the name the program gives it. The toolkit
+// looks for a control's label among its siblings: the two stand in one container.
 void Form::giveLabelsTheirControls(const QJsonArray &entries)
 {
     for (const QJsonValue &v : entries) {
