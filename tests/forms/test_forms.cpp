@@ -30,7 +30,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <QJsonArray>
 #include <QMenu>
@@ -876,15 +875,7 @@ private slots:
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QJsonObject d = content::object(it.next());
-            QList<QJsonObject> entries;
-            std::function<void(const QJsonArray &)> collect = [&](const QJsonArray &controls) {
-                for (const QJsonValue &v : controls) {
-                    entries << v.toObject();
-                    collect(v[QLatin1String("controls")].toArray());
-                }
-            };
-            collect(d.value(QLatin1String("controls")).toArray());
-            for (const QJsonObject &e : std::as_const(entries)) {
+            for (const QJsonObject &e : testing::designEntries(d)) {
                 const QString title = e.value(QLatin1String("accessible")).toString();
                 if (e.value(QLatin1String("type")).toString() != QLatin1String("combo") || title.isEmpty())
                     continue;

@@ -57,14 +57,6 @@ static QString coverOf(const QWidget *w, const Form *form)
 }
 
 // Every control entry of a design, those inside frames too.
-static void collectEntries(const QJsonArray &controls, QList<QJsonObject> &into)
-{
-    for (const QJsonValue &v : controls) {
-        into << v.toObject();
-        collectEntries(v.toObject().value(QLatin1String("controls")).toArray(), into);
-    }
-}
-
 // A value in the designer's notation, read here apart from the program's own reader: "&H" and
 // hexadecimal digits, with or without a closing '&', or decimal digits.
 static std::optional<quint32> designerValue(const QString &text)
@@ -366,9 +358,9 @@ static QList<std::pair<QString, QJsonObject>> windowDesigns()
 class DesignCheck {
 public:
     DesignCheck(const Form *form, const QJsonObject &design, QSet<QString> &writtenByLoad, QStringList &wrong)
-        : m_form(form), m_design(design), m_writtenByLoad(writtenByLoad), m_wrong(wrong)
+        : m_form(form), m_design(design), m_writtenByLoad(writtenByLoad), m_wrong(wrong),
+          m_entries(testing::designEntries(design))
     {
-        collectEntries(design.value(QLatin1String("controls")).toArray(), m_entries);
         m_font = designedFont(design.value(QLatin1String("font")), DesignedFont());
     }
 

@@ -177,6 +177,21 @@ void typeText(QWidget *w, const QString &text)
     }
 }
 
+static void collectEntries(const QJsonArray &controls, QList<QJsonObject> &into)
+{
+    for (const QJsonValue &v : controls) {
+        into << v.toObject();
+        collectEntries(v.toObject().value(QLatin1String("controls")).toArray(), into);
+    }
+}
+
+QList<QJsonObject> designEntries(const QJsonObject &design)
+{
+    QList<QJsonObject> entries;
+    collectEntries(design.value(QLatin1String("controls")).toArray(), entries);
+    return entries;
+}
+
 void defineStandIn(const QString &name)
 {
     vb::Forms::replaceDefinition(name, [name] {

@@ -95,6 +95,8 @@ void typeText(QWidget *w, const QString &text);
 void defineStandIn(const QString &name);
 // Lets deferred deletions run.
 void settle();
+// Every control entry of a design, those inside frames included, in the design's order.
+QList<QJsonObject> designEntries(const QJsonObject &design);
 
 // What a learner saw of a real message box.
 struct SeenBox {
