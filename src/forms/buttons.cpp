@@ -2,6 +2,7 @@
 
 #include "forms/caption.h"
 
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -114,20 +115,18 @@ void OptionButton::nextCheckState()
     if (!isEnabled())
         return;
     // A click checks the option and then emits clicked: one chosen(), from clicked.
-    m_checkedByClickOrProgram = true;
+    const QScopedValueRollback byClick(m_checkedByClickOrProgram, true);
     QRadioButton::nextCheckState();
-    m_checkedByClickOrProgram = false;
 }
 
 void OptionButton::setValue(bool on)
 {
-    m_checkedByClickOrProgram = true;
+    const QScopedValueRollback byProgram(m_checkedByClickOrProgram, true);
     // An option alone on in its group can be turned off only with the group's rule set aside.
     const bool exclusive = autoExclusive();
     setAutoExclusive(exclusive && on);
     setChecked(on);
     setAutoExclusive(exclusive);
-    m_checkedByClickOrProgram = false;
 }
 
 QRect OptionButton::captionRect() const

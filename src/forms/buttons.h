@@ -55,7 +55,8 @@ signals:
 private:
     // The check state is being changed by a click (whose clicked() is the choice) or by the
     // program (setValue: no choice), not by a screen reader: toggled() is then no choice. An arrow
-    // key or Space that chooses an option goes the way a click goes, with one clicked().
+    // key or Space that chooses an option goes the way a click goes, with one clicked(). Held for
+    // the change only, by a rollback, so that it is never left set.
     bool m_checkedByClickOrProgram = false;
 };
 

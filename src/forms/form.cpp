@@ -98,7 +98,7 @@ void Form::build(const QJsonObject &d)
     } else {
         buildControls(d.value(QLatin1String("controls")).toArray(), container);
     }
-    giveLabelsTheirControls(d.value(QLatin1String("controls")).toArray());
+    setLabelBuddies(d.value(QLatin1String("controls")).toArray());
 
     QStringList order;
     for (const QJsonValue &v : d.value(QLatin1String("keyboard")).toArray())
@@ -115,15 +115,23 @@ void Form::buildControls(const QJsonArray &entries, QWidget *container)
 // A label that the design makes a control's title (the caption over a list) has the control as
 // its buddy, so that a screen reader hears the control by that caption. On Linux the toolkit
 // reads a combo box that holds text by its text, not by the name the program gives it. The toolkit
-// looks for a control's label among its siblings: the two stand in one container.
-void Form::giveLabelsTheirControls(const QJsonArray &entries)
+// looks for a control's label among its siblings: a buddy in another container would lose its
+// title without a word, so the design is a fault then, as it is for a buddy it does not have.
+void Form::setLabelBuddies(const QJsonArray &entries)
 {
     for (const QJsonValue &v : entries) {
         const QJsonObject entry = v.toObject();
+        const QString name = entry.value(QLatin1String("name")).toString();
         const QString buddy = entry.value(QLatin1String("buddy")).toString();
-        if (!buddy.isEmpty())
-            label(entry.value(QLatin1String("name")).toString())->setBuddy(as<QWidget>(buddy));
-        giveLabelsTheirControls(entry.value(QLatin1String("controls")).toArray());
+        if (!buddy.isEmpty()) {
+            Label *title = label(name);
+            QWidget *titled = as<QWidget>(buddy);
+            if (titled->parentWidget() != title->parentWidget())
+                qFatal("the window %s has the label %s titling %s, which stands in another container",
+                       qPrintable(objectName()), qPrintable(name), qPrintable(buddy));
+            title->setBuddy(titled);
+        }
+        setLabelBuddies(entry.value(QLatin1String("controls")).toArray());
     }
 }
 

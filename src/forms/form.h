@@ -45,7 +45,8 @@ public:
     QObject *object(const QString &name) const { return m_controls.value(name); }
 
     // Adds a control built from a design entry into a container of this window (used by windows
-    // whose controls are laid out from content, such as an answer card).
+    // whose controls are laid out from content, such as an answer card). A `buddy` is read only
+    // from the design the window is built with: a label added here titles no control.
     QWidget *addControl(const QJsonObject &entry, QWidget *container);
 
     // Hides and unloads this window (through the registry).
@@ -103,7 +104,10 @@ private:
     [[noreturn]] void noSuchControl(const QString &name, const char *kind) const;
     void build(const QJsonObject &design);
     void buildControls(const QJsonArray &entries, QWidget *container);
-    void giveLabelsTheirControls(const QJsonArray &entries);
+    // Makes each label whose design entry names a `buddy` the title of that control, which must
+    // stand in the same container; a buddy the window does not have, or one elsewhere, stops the
+    // program, naming the window and the control.
+    void setLabelBuddies(const QJsonArray &entries);
     void remember(const QString &name, QObject *control);
 
     QHash<QString, QObject *> m_controls;

@@ -74,7 +74,7 @@ void bringBack(QWidget *window, bool activate)
 void keepOutOfTaskbar(QWidget *window)
 {
 #if QT_CONFIG(xcb)
-    xcb_connection_t *connection = window ? x11Connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
     // The toolkit keeps state atoms it finds on a window that is not mapped yet. A window shown

@@ -461,6 +461,45 @@ private slots:
         QVERIFY2(!run.output.contains(QStringLiteral("went on")), qPrintable(run.output));
     }
 
+    // The label over a list titles it only where the list stands beside it: a design whose title
+    // names a control the window does not have, or one in another container, stops the program
+    // with the window's, the label's and the control's names, as other faults of a design do
+    // (the Visual Basic choice window's type-list title, given another control).
+    void aTitleOfAControlElsewhereStopsTheProgram_data()
+    {
+        QTest::addColumn<QString>("buddy");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such control") << "Combo9" << "the window Form6 has no control Combo9";
+        QTest::newRow("in another container")
+            << "Optbutton(0)" << "the window Form6 has the label Label2 titling Optbutton(0), which stands in another container";
+    }
+    void aTitleOfAControlElsewhereStopsTheProgram()
+    {
+        QFETCH(QString, buddy);
+        QFETCH(QString, message);
+        if (qEnvironmentVariableIsSet(secondRun)) {
+            QJsonObject d = content::object(QLatin1String(":/") + windows::designFile(QStringLiteral("study"), windows::VbChoices));
+            QJsonArray entries = d.value(QLatin1String("controls")).toArray();
+            for (int i = 0; i < entries.size(); ++i) {
+                QJsonObject e = entries.at(i).toObject();
+                if (e.value(QLatin1String("name")).toString() == QLatin1String("Label2")) {
+                    QCOMPARE(e.value(QLatin1String("buddy")).toString(), QStringLiteral("Combo3"));
+                    e.insert(QStringLiteral("buddy"), buddy);
+                    entries.replace(i, e);
+                }
+            }
+            d.insert(QStringLiteral("controls"), entries);
+            Form w(d);
+            qInfo("went on with %s", qPrintable(w.formName()));
+            return;
+        }
+        const SecondRun run = runAgain(QStringLiteral("aTitleOfAControlElsewhereStopsTheProgram:") +
+                                       QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY2(run.stopped, qPrintable(run.output));
+        QVERIFY2(run.output.contains(message), qPrintable(run.output));
+        QVERIFY2(!run.output.contains(QStringLiteral("went on")), qPrintable(run.output));
+    }
+
     void closeBoxUnloadsByDefault()
     {
         Forms::show(QStringLiteral("TestForm1"));
@@ -864,6 +903,59 @@ private slots:
         QCOMPARE(secondTold.count(), 0);
     }
 
+    // A screen reader's Toggle back to an option the learner clicked before, after a click on
+    // another, is a choice like any other: the verdict, or the quiz's card, follows it. The option
+    // chosen first is the key, so that the verdict changes with each choice.
+    void aToggleBackToAnOptionClickedBeforeCounts_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("choice exercise, Visual Basic") << "Form6";
+        QTest::newRow("choice exercise, public basics") << "Form47";
+        QTest::newRow("quiz, Visual Basic") << "Form4";
+        QTest::newRow("quiz, public basics") << "Form48";
+    }
+    void aToggleBackToAnOptionClickedBeforeCounts()
+    {
+        QFETCH(QString, form);
+        const bool quiz = form == QLatin1String("Form4") || form == QLatin1String("Form48");
+        int chapter = 0;
+        QVERIFY(openWithOptions(form, chapter));
+        const study::Chapter &c = study::chapters().at(chapter);
+        int key = 0;
+        if (quiz) {
+            const quiz::Bank *bank = quiz::findBank(c.group, c.caption);
+            QVERIFY(bank && !bank->questions.empty());
+            key = bank->questions.front().key.unicode() - u'A';
+        } else {
+            const std::vector<study::Exercise> *questions = study::exercises(c.group, c.caption, c.sections.at(0));
+            QVERIFY(questions && !questions->empty());
+            key = questions->front().key;
+        }
+        const int other = (key + 1) % 4;
+        FIND_WINDOW(w, form);
+        FIND(OptionButton, first, w, QStringLiteral("Optbutton(%1)").arg(key));
+        FIND(OptionButton, second, w, QStringLiteral("Optbutton(%1)").arg(other));
+        const auto follows = [&](int option) {
+            if (quiz) {
+                COMPARE_SHOWN(w, quiz::QuizWindow::answerLabelName(1), QString(QChar(u'A' + option)));
+            } else {
+                COMPARE_SHOWN(w, QStringLiteral("Text1"), option == key ? QStringLiteral("正确") : QStringLiteral("错误"));
+            }
+        };
+        QTest::mouseClick(first, Qt::LeftButton);
+        QVERIFY(testing::passed([&] { follows(key); }));
+        QTest::mouseClick(second, Qt::LeftButton);
+        QVERIFY(testing::passed([&] { follows(other); }));
+        QSignalSpy told(first, &OptionButton::chosen);
+        QVERIFY(testing::accessibleToggle(first));
+        QVERIFY(first->isChecked() && !second->isChecked());
+        QCOMPARE(told.count(), 1);
+        QVERIFY(testing::passed([&] { follows(key); }));
+        // And back to the other by the same way.
+        QVERIFY(testing::accessibleToggle(second));
+        QVERIFY(testing::passed([&] { follows(other); }));
+    }
+
     // A screen reader hears each list that its design titles by that title, also while the list
     // holds text, which on Linux the toolkit reads as a combo box's name: the title is its name, or
     // it stands in the label the accessibility layer reports as the list's label.
@@ -894,6 +986,8 @@ private slots:
                 QStringList heard{face->text(QAccessible::Name)};
                 for (const auto &[label, relation] : face->relations(QAccessible::Label))
                     heard << label->text(QAccessible::Name);
+                // The name itself is the title only where the toolkit does not read a box that
+                // holds text by its text; on Linux it does, and the title comes from the label.
                 const bool titled =
                     heard.first() == title || std::any_of(heard.begin() + 1, heard.end(),
                                                           [&title](const QString &h) { return h.contains(title); });
@@ -1007,7 +1101,7 @@ private slots:
         }
     }
 
-    void designerUnits_data()
+    void designerColours_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QColor>("colour");
@@ -1027,7 +1121,7 @@ private slots:
         QTest::newRow("button text") << "&H80000012&" << QColor(0, 0, 0);
         QTest::newRow("tooltip background") << "&H80000018&" << QColor(0xFF, 0xFF, 0xE1);
     }
-    void designerUnits()
+    void designerColours()
     {
         QFETCH(QString, text);
         QFETCH(QColor, colour);

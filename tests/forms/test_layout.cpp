@@ -56,7 +56,6 @@ static QString coverOf(const QWidget *w, const Form *form)
     return QString();
 }
 
-// Every control entry of a design, those inside frames too.
 // A value in the designer's notation, read here apart from the program's own reader: "&H" and
 // hexadecimal digits, with or without a closing '&', or decimal digits.
 static std::optional<quint32> designerValue(const QString &text)

@@ -125,6 +125,8 @@ private slots:
         QTest::newRow("wrong, stay") << "123" << int(MsgAnswer::No) << "准考证号：123不存在，退出登录系统吗？" << "Form14";
         QTest::newRow("wrong, leave") << "123" << int(MsgAnswer::Yes) << "准考证号：123不存在，退出登录系统吗？" << "Form10";
         QTest::newRow("leading blank") << " 530846125836" << int(MsgAnswer::No) << "准考证号： 530846125836不存在，退出登录系统吗？" << "Form14";
+        QTest::newRow("trailing blank") << "530846125836 " << int(MsgAnswer::No) << "准考证号：530846125836 不存在，退出登录系统吗？" << "Form14";
+        QTest::newRow("one digit more") << "5308461258360" << int(MsgAnswer::No) << "准考证号：5308461258360不存在，退出登录系统吗？" << "Form14";
         QTest::newRow("right, no") << "530846125836" << int(MsgAnswer::No)
             << "您输入的准考证号是：530846125836\n您的姓名是：考生甲\n您的身份证号是：123456200001011234\n请问是否正确？" << "Form14";
         QTest::newRow("right, yes") << "530846125836" << int(MsgAnswer::Yes)
