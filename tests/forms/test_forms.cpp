@@ -469,16 +469,19 @@ private slots:
     {
         QTest::addColumn<QString>("buddy");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such control") << "Combo9" << "the window Form6 has no control Combo9";
+        QTest::newRow("no such control") << "Combo9"
+                                         << "the window Form6 has no control Combo9";
         QTest::newRow("in another container")
-            << "Optbutton(0)" << "the window Form6 has the label Label2 titling Optbutton(0), which stands in another container";
+            << "Optbutton(0)"
+            << "the window Form6 has the label Label2 titling Optbutton(0), which stands in another container";
     }
     void aTitleOfAControlElsewhereStopsTheProgram()
     {
         QFETCH(QString, buddy);
         QFETCH(QString, message);
         if (qEnvironmentVariableIsSet(secondRun)) {
-            QJsonObject d = content::object(QLatin1String(":/") + windows::designFile(QStringLiteral("study"), windows::VbChoices));
+            QJsonObject d =
+                content::object(QLatin1String(":/") + windows::designFile(QStringLiteral("study"), windows::VbChoices));
             QJsonArray entries = d.value(QLatin1String("controls")).toArray();
             for (int i = 0; i < entries.size(); ++i) {
                 QJsonObject e = entries.at(i).toObject();
@@ -939,7 +942,8 @@ private slots:
             if (quiz) {
                 COMPARE_SHOWN(w, quiz::QuizWindow::answerLabelName(1), QString(QChar(u'A' + option)));
             } else {
-                COMPARE_SHOWN(w, QStringLiteral("Text1"), option == key ? QStringLiteral("正确") : QStringLiteral("错误"));
+                COMPARE_SHOWN(w, QStringLiteral("Text1"),
+                              option == key ? QStringLiteral("正确") : QStringLiteral("错误"));
             }
         };
         QTest::mouseClick(first, Qt::LeftButton);
