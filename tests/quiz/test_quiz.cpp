@@ -81,6 +81,17 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
     });
 }
 
+// Fails the running test unless the control `name` of `form` shows `expected`; the failure names
+// `where` (the window, the chapter, the question) and both texts.
+[[nodiscard]] bool showsThere(const QString &where, const QString &form, const QString &name, const QString &expected)
+{
+    return testing::passed([&] {
+        FOUND(text, testing::shown(form, name));
+        QVERIFY2(text == expected, qPrintable(QStringLiteral("%1: %2.%3 shows\n    %4\n  where it belongs\n    %5")
+                                                  .arg(where, form, name, text, expected)));
+    });
+}
+
 QString keysOf(const quiz::Bank &b)
 {
     QString k;
@@ -200,6 +211,55 @@ private slots:
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(bank.questions.size()));
         COMPARE_FOUND(hint(), QStringLiteral("\u3000本部分测验完毕！请单击“评析”按钮查看自己的测验结果。"));
         QCOMPARE(question->text(), bank.questions.back().lines.join(QStringLiteral("\r\n")));
+    }
+
+    // Every question of every chapter, in both quiz windows: at each one the question and its four
+    // options are that question's, and a click on an option puts its letter into that question's
+    // row of the answer card; the rows of the questions before keep their letters and the rows
+    // after stay empty. The letters go round A to D, so that rows next to each other differ.
+    void everyQuestionShowsItsOwn_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("count"); // questions in all
+        QTest::newRow("Form4, the Visual Basic chapters") << QStringLiteral("Form4") << QStringLiteral("vb") << 183;
+        QTest::newRow("Form48, the public basics") << QStringLiteral("Form48") << QStringLiteral("basics") << 56;
+    }
+    void everyQuestionShowsItsOwn()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, group);
+        QFETCH(int, count);
+        const QString crlf = QStringLiteral("\r\n");
+        int walked = 0;
+        for (const quiz::Bank &bank : quiz::banks(group)) {
+            // The first chapter is picked in the window the menu opens, which hands a public-basics
+            // chapter over to its own window; the others in the window of the group.
+            QVERIFY(pick(walked == 0 ? QStringLiteral("Form4") : form, bank.chapter));
+            QVERIFY2(window(form)->isVisible(), qPrintable(bank.chapter));
+            const int n = int(bank.questions.size());
+            QString letters;
+            for (int q = 1; q <= n; ++q) {
+                const quiz::Question &question = bank.questions.at(q - 1);
+                const QString where = QStringLiteral("%1 %2, question %3 of %4").arg(form, bank.chapter).arg(q).arg(n);
+                const auto one = [&] {
+                    QVERIFY(next(form));
+                    QVERIFY(showsThere(where, form, QStringLiteral("Text1"), question.lines.join(crlf)));
+                    for (int i = 0; i < 4; ++i)
+                        QVERIFY(showsThere(where, form, QStringLiteral("Optbutton(%1)").arg(i),
+                                           question.options[i].join(crlf)));
+                    const QChar letter = QChar(u'A' + (q - 1) % 4);
+                    QVERIFY(answer(form, letter));
+                    letters += letter;
+                    for (int row = 1; row <= 40; ++row)
+                        QVERIFY(showsThere(where, form, QuizWindow::answerLabelName(row),
+                                           row <= q ? QString(letters.at(row - 1)) : QString()));
+                };
+                QVERIFY2(testing::passed(one), qPrintable(where));
+                ++walked;
+            }
+        }
+        QCOMPARE(walked, count);
     }
 
     // A chapter name typed into the list starts nothing, whatever moves the focus or presses

@@ -3,10 +3,17 @@
 
 #include "forms/msgbox.h"
 #include "program/question.h"
+#include "study/applications.h"
+#include "study/exercises.h"
+#include "study/fillins.h"
+#include "study/operations.h"
 #include "study/windows.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QWheelEvent>
+
+#include <map>
 
 using namespace vb;
 using program::CurrentQuestion;
@@ -71,6 +78,43 @@ std::optional<QString> overview(std::source_location at = std::source_location::
         QVERIFY(testing::chooseInList(types, QStringLiteral("应用题")));
         app = Forms::find(QStringLiteral("Form8"));
     });
+}
+
+// Chooses set k (from 0) in the set list of an exercise window with the mouse: the wheel turned
+// over the list, a notch at a time, until the item is in sight, then a click on it.
+[[nodiscard]] bool chooseSet(const QString &form, int k)
+{
+    return testing::passed([&] {
+        FIND(ListBox, list, form, QStringLiteral("List1"));
+        QListWidgetItem *item = list->item(k);
+        QVERIFY2(item, qPrintable(QStringLiteral("%1 lists no set %2").arg(form).arg(k + 1)));
+        for (int notch = 0; !list->viewport()->rect().contains(list->visualItemRect(item)); ++notch) {
+            QVERIFY2(notch < list->count(), qPrintable(QStringLiteral("%1: set %2 out of sight").arg(form).arg(k + 1)));
+            const QPoint middle = list->viewport()->rect().center();
+            QWheelEvent wheel(middle, list->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(list->viewport(), &wheel);
+        }
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    });
+}
+
+// Fails the running test unless the control `name` of `form` shows `expected`; the failure names
+// `where` (the window, the section, the question or set) and both texts.
+[[nodiscard]] bool showsThere(const QString &where, const QString &form, const QString &name, const QString &expected)
+{
+    return testing::passed([&] {
+        FOUND(text, testing::shown(form, name));
+        QVERIFY2(text == expected, qPrintable(QStringLiteral("%1: %2.%3 shows\n    %4\n  where it belongs\n    %5")
+                                                  .arg(where, form, name, text, expected)));
+    });
+}
+
+// The text that the label `name` of `form` holds, or `design`, its design text, where the window
+// is not loaded.
+QString heldOr(const QString &form, const QString &name, const QString &design)
+{
+    return Forms::isLoaded(form) ? testing::shown(form, name).value_or(QString()) : design;
 }
 
 } // namespace
@@ -349,6 +393,217 @@ private slots:
         QVERIFY(window()->isVisible());
         COMPARE_SHOWN(window(), QStringLiteral("List1"), sectionName);
         QCOMPARE(CurrentQuestion, std::int16_t(0));
+    }
+
+    // Every question of every section, and every set, in each window that steps through them: at
+    // each one the window shows and judges what belongs to that question or set, not to another.
+    // - the choice windows: the question, its four options, "正确" for its key and "错误" for
+    //   another option, and "分析": its commentary, or for a question without one what the
+    //   commentary window holds (the Visual Basic window's step closes that window, so it shows
+    //   empty; the public-basics window's step leaves it on show with its text);
+    // - the fill-in window: the question, and "分析" with the answer typed there beside its own;
+    // - the operation window: the set's steps, and each "?" button's hint (where the set has none
+    //   for that step, the hint window keeps its text);
+    // - the application window: the set's task, its reference program on "提示" (a set without one
+    //   writes nothing and shows nothing) and exactly its sample windows on "图示".
+    void everyQuestionShowsAndJudgesItsOwn_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("kind"); // picked in the choice window's type list; none: the choice window
+        QTest::addColumn<int>("count");    // questions or sets in all
+        const auto row = [](const char *name, const char *form, const char *group, const char *kind, int count) {
+            QTest::newRow(name) << QString::fromUtf8(form) << QString::fromUtf8(group) << QString::fromUtf8(kind)
+                                << count;
+        };
+        row("Form6, choices of the Visual Basic chapters", "Form6", "vb", "", 219);
+        row("Form47, choices of the public basics", "Form47", "basics", "", 77);
+        row("Form5, fill-ins of the Visual Basic chapters", "Form5", "vb", "填空题", 110);
+        row("Form5, fill-ins of the public basics", "Form5", "basics", "填空题", 67);
+        row("Form7, operation sets", "Form7", "vb", "操作题", 6);
+        row("Form8, application sets", "Form8", "vb", "应用题", 33);
+    }
+    void everyQuestionShowsAndJudgesItsOwn()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, group);
+        QFETCH(QString, kind);
+        QFETCH(int, count);
+        const QString choiceForm = group == QLatin1String("vb") ? QStringLiteral("Form6") : QStringLiteral("Form47");
+        const QHash<QString, QString> backButton{{QStringLiteral("Form6"), QStringLiteral("Command5")},
+                                                 {QStringLiteral("Form47"), QStringLiteral("Command5")},
+                                                 {QStringLiteral("Form5"), QStringLiteral("Command3")},
+                                                 {QStringLiteral("Form7"), QStringLiteral("Command8")},
+                                                 {QStringLiteral("Form8"), QStringLiteral("Command5")}};
+        const QString crlf = QStringLiteral("\r\n");
+        QStringList sampleForms; // every window that "图示" shows for some set
+        for (const study::ApplicationSet &set : study::applicationSets())
+            for (const QString &sample : set.samples)
+                if (!sampleForms.contains(sample))
+                    sampleForms << sample;
+        const auto commentary = [] { return heldOr(QStringLiteral("Form9"), QStringLiteral("Label2"), QString()); };
+
+        int walked = 0;
+        for (int c = 0; c < int(study::chapters().size()); ++c) {
+            const study::Chapter &chapter = study::chapters().at(c);
+            if (chapter.group != group)
+                continue;
+            for (int s = 0; s < chapter.sections.size(); ++s) {
+                const QString &section = chapter.sections.at(s);
+                const std::vector<study::Exercise> *questions = study::exercises(group, chapter.caption, section);
+                const std::vector<study::FillIn> *fillIns = study::fillIns(chapter.caption, section);
+                QVERIFY2(questions && fillIns, qPrintable(section));
+                std::map<int, const study::OperationSet *> operations; // by set number
+                for (const study::OperationSet &set : study::operationSets())
+                    if (set.chapter == chapter.caption && set.section == section)
+                        operations[set.set] = &set;
+                std::map<int, const study::ApplicationSet *> applications;
+                for (const study::ApplicationSet &set : study::applicationSets())
+                    if (set.chapter == chapter.caption && set.section == section)
+                        applications[set.set] = &set;
+                const int n = form == QLatin1String("Form5")   ? int(fillIns->size())
+                              : form == QLatin1String("Form7") ? int(operations.size())
+                              : form == QLatin1String("Form8") ? int(applications.size())
+                                                               : int(questions->size());
+                if (n == 0)
+                    continue; // no sets of that kind in this section
+
+                QVERIFY(chooseChapter(c));
+                QVERIFY(chooseSection(s));
+                QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+                if (!kind.isEmpty()) {
+                    FIND(ComboBox, types, choiceForm, QStringLiteral("Combo3"));
+                    QVERIFY2(testing::chooseInList(types, kind), qPrintable(section));
+                }
+                FIND_WINDOW(w, form);
+                QVERIFY2(w->isVisible(), qPrintable(section));
+
+                for (int k = 0; k < n; ++k) {
+                    const bool sets = form == QLatin1String("Form7") || form == QLatin1String("Form8");
+                    const QString where = QStringLiteral("%1 %2 / %3, %4 %5 of %6")
+                                              .arg(form, chapter.caption, section,
+                                                   sets ? QStringLiteral("set") : QStringLiteral("question"))
+                                              .arg(k + 1)
+                                              .arg(n);
+                    const auto choice = [&] {
+                        const study::Exercise &e = questions->at(k);
+                        const bool vbWindow = form == QLatin1String("Form6");
+                        QVERIFY(click(form, QStringLiteral("cmd(1)")));
+                        QVERIFY(showsThere(where, form, vbWindow ? QStringLiteral("Text2") : QStringLiteral("Label1"),
+                                           e.lines.join(crlf)));
+                        for (int i = 0; i < 4; ++i)
+                            QVERIFY(showsThere(where, form, QStringLiteral("Optbutton(%1)").arg(i),
+                                               e.options[i].join(crlf)));
+                        // The Visual Basic window's step closed the commentary; the public-basics
+                        // window's left the one of the question before on show.
+                        if (vbWindow)
+                            QVERIFY2(!Forms::isLoaded(QStringLiteral("Form9")), qPrintable(where));
+                        else if (const Form *kept = Forms::find(QStringLiteral("Form9")); k > 0)
+                            QVERIFY2(kept && kept->isVisible(), qPrintable(where));
+                        QVERIFY(click(form, QStringLiteral("Optbutton(%1)").arg(e.key)));
+                        QVERIFY(showsThere(where, form, QStringLiteral("Text1"), QStringLiteral("正确")));
+                        QVERIFY(click(form, QStringLiteral("Optbutton(%1)").arg((e.key + 1 + k % 3) % 4)));
+                        QVERIFY(showsThere(where, form, QStringLiteral("Text1"), QStringLiteral("错误")));
+                        const QString held = commentary();
+                        QVERIFY(click(form, QStringLiteral("Command1")));
+                        FIND_WINDOW(shown, QStringLiteral("Form9"));
+                        QVERIFY2(shown->isVisible(), qPrintable(where));
+                        QVERIFY(showsThere(where, QStringLiteral("Form9"), QStringLiteral("Label2"),
+                                           !e.commentary.isEmpty() ? e.commentary : held));
+                    };
+                    const auto fillIn = [&] {
+                        const study::FillIn &f = fillIns->at(k);
+                        QVERIFY(click(form, QStringLiteral("Command1(1)")));
+                        QVERIFY(showsThere(where, form, QStringLiteral("Label2"), f.text));
+                        QVERIFY(showsThere(where, form, QStringLiteral("Text1"), QString()));
+                        QVERIFY2(!Forms::isLoaded(QStringLiteral("Form9")), qPrintable(where));
+                        FIND(TextBox, answer, form, QStringLiteral("Text1"));
+                        QVERIFY(click(form, QStringLiteral("Text1")));
+                        const QString typed = QStringLiteral("answer %1").arg(k + 1);
+                        testing::typeText(answer, typed);
+                        QVERIFY(click(form, QStringLiteral("Command2")));
+                        FIND_WINDOW(shown, QStringLiteral("Form9"));
+                        QVERIFY2(shown->isVisible(), qPrintable(where));
+                        QVERIFY(showsThere(where, QStringLiteral("Form9"), QStringLiteral("Label2"),
+                                           QStringLiteral("你输入的答案是：") + typed + QStringLiteral("\n\n") +
+                                               f.answer + QStringLiteral("\n\n ")));
+                    };
+                    const auto operation = [&] {
+                        const study::OperationSet &set = *operations.at(k);
+                        QVERIFY(chooseSet(form, k));
+                        QString steps;
+                        for (int step = 0; step < 5; ++step)
+                            steps +=
+                                (step == 0 ? QStringLiteral("\n") : QStringLiteral("\n\n")) + set.steps.value(step);
+                        QVERIFY(showsThere(where, form, QStringLiteral("Label3"), steps));
+                        for (int step = 0; step < 5; ++step) {
+                            const QString held =
+                                heldOr(QStringLiteral("Form30"), QStringLiteral("Label1"), QStringLiteral("Label1"));
+                            QVERIFY(click(form, QStringLiteral("Command1(%1)").arg(step)));
+                            FIND_WINDOW(hint, QStringLiteral("Form30"));
+                            QVERIFY2(hint->isVisible(), qPrintable(where));
+                            QVERIFY(showsThere(where + QStringLiteral(", \"?\" of step %1").arg(step + 1),
+                                               QStringLiteral("Form30"), QStringLiteral("Label1"),
+                                               set.hints[step].value_or(held)));
+                        }
+                    };
+                    const auto application = [&] {
+                        const study::ApplicationSet &set = *applications.at(k);
+                        QVERIFY(chooseSet(form, k));
+                        QVERIFY(showsThere(where, form, QStringLiteral("Text1"), set.task.join(crlf)));
+
+                        // "提示"
+                        const auto referenceShown = [] {
+                            const Form *reference = Forms::find(QStringLiteral("Form51"));
+                            return reference && reference->isVisible();
+                        };
+                        const bool wasShown = referenceShown();
+                        const QString held = heldOr(QStringLiteral("Form51"), QStringLiteral("Text1"), QString());
+                        QVERIFY(click(form, QStringLiteral("Command1")));
+                        if (!set.program.isEmpty()) {
+                            QVERIFY2(referenceShown(), qPrintable(where));
+                            QVERIFY(showsThere(where, QStringLiteral("Form51"), QStringLiteral("Text1"),
+                                               set.program.join(crlf)));
+                        } else {
+                            QVERIFY2(referenceShown() == wasShown, qPrintable(where));
+                            if (Forms::isLoaded(QStringLiteral("Form51")))
+                                QVERIFY(showsThere(where, QStringLiteral("Form51"), QStringLiteral("Text1"), held));
+                            // Closed by its close box, it stays closed.
+                            if (wasShown)
+                                Forms::find(QStringLiteral("Form51"))->close();
+                            testing::settle();
+                            QVERIFY(click(form, QStringLiteral("Command1")));
+                            QVERIFY2(!referenceShown(), qPrintable(where));
+                        }
+
+                        // "图示", with every sample window closed by its close box first.
+                        for (const QString &sample : sampleForms)
+                            if (Form *open = Forms::find(sample); open && open->isVisible())
+                                open->close();
+                        testing::settle();
+                        QVERIFY(click(form, QStringLiteral("Command3")));
+                        for (const QString &sample : sampleForms) {
+                            const Form *f = Forms::find(sample);
+                            QVERIFY2((f && f->isVisible()) == set.samples.contains(sample),
+                                     qPrintable(QStringLiteral("%1: %2 %3")
+                                                    .arg(where, sample,
+                                                         set.samples.contains(sample) ? QStringLiteral("not on show")
+                                                                                      : QStringLiteral("on show"))));
+                        }
+                    };
+                    const bool passed = form == QLatin1String("Form5")   ? testing::passed(fillIn)
+                                        : form == QLatin1String("Form7") ? testing::passed(operation)
+                                        : form == QLatin1String("Form8") ? testing::passed(application)
+                                                                         : testing::passed(choice);
+                    QVERIFY2(passed, qPrintable(where));
+                    ++walked;
+                }
+                QVERIFY(click(form, backButton.value(form)));
+                testing::settle();
+                QVERIFY2(window()->isVisible(), qPrintable(section));
+            }
+        }
+        QCOMPARE(walked, count);
     }
 
     // The public-basics choice window stays loaded, hidden, while the learner works in the
