@@ -411,6 +411,89 @@ private slots:
         }
     }
 
+    // The review window kept from the review of a chapter with four sections. The review of a
+    // chapter with fewer shows that chapter's sections alone: its names and accuracies in its
+    // cells, the cells it does not use empty. The review of a name that is no chapter shows an
+    // empty section table and keeps the conclusion before it.
+    void fewerSectionsAfterFourShowNothingOfThem_data()
+    {
+        QTest::addColumn<bool>("chapter"); // false: a name typed into the chapter box
+        QTest::newRow("the chapter with the fewest sections") << true;
+        QTest::newRow("a name of no chapter") << false;
+    }
+    void fewerSectionsAfterFourShowNothingOfThem()
+    {
+        QFETCH(bool, chapter);
+        const quiz::Bank *most = nullptr, *fewest = nullptr;
+        QString mostGroup, fewestGroup;
+        for (const QString &group : {QStringLiteral("vb"), QStringLiteral("basics")}) {
+            for (const quiz::Bank &b : quiz::banks(group)) {
+                if (!most || b.sections.size() > most->sections.size()) {
+                    most = &b;
+                    mostGroup = group;
+                }
+                if (!fewest || b.sections.size() < fewest->sections.size()) {
+                    fewest = &b;
+                    fewestGroup = group;
+                }
+            }
+        }
+        QCOMPARE(most->sections.size(), std::size_t(4));
+        QVERIFY(fewest->sections.size() < 4);
+        const auto formOf = [](const QString &group) {
+            return group == QLatin1String("vb") ? QStringLiteral("Form4") : QStringLiteral("Form48");
+        };
+        const auto nameCell = [](int k) { return QStringLiteral("Label%1").arg(153 + k); };
+        const auto accuracyCell = [](int k) { return QStringLiteral("Label%1").arg(157 + k); };
+
+        // Nothing answered: every section at 0.
+        QVERIFY(pick(QStringLiteral("Form4"), most->chapter));
+        QVERIFY(click(formOf(mostGroup), QStringLiteral("Command1")));
+        testing::settle();
+        const QPointer<Form> review = Forms::find(QStringLiteral("Form3"));
+        QVERIFY(review && review->isVisible());
+        for (int k = 0; k < 4; ++k) {
+            COMPARE_FOUND(reviewCaption(nameCell(k)), most->sections[k].name);
+            COMPARE_FOUND(reviewCaption(accuracyCell(k)), QStringLiteral("0"));
+        }
+        FOUND(conclusion, testing::shown(review, QStringLiteral("Text1")));
+        QVERIFY(!conclusion.isEmpty());
+
+        QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
+        QVERIFY(review && review->isHidden());
+        const QString quiz = formOf(mostGroup);
+        QString name;
+        if (chapter) {
+            name = fewest->chapter;
+            QVERIFY(pick(quiz, name));
+            QVERIFY(answerAll(formOf(fewestGroup), keysOf(*fewest)));
+            QVERIFY(click(formOf(fewestGroup), QStringLiteral("Command1")));
+        } else {
+            name = most->chapter + QLatin1Char(' ');
+            FIND(ComboBox, combo, window(quiz), QStringLiteral("Combo1"));
+            combo->setFocus();
+            testing::typeText(combo, name);
+            QVERIFY(click(quiz, QStringLiteral("Command1")));
+        }
+        testing::settle();
+        QCOMPARE(Forms::find(QStringLiteral("Form3")), review.data());
+        QVERIFY(review->isVisible());
+        COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), name);
+        const std::size_t used = chapter ? fewest->sections.size() : 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const QString cell = QStringLiteral("section %1 of %2").arg(k + 1).arg(name);
+            FOUND(shownName, reviewCaption(nameCell(int(k))));
+            QVERIFY2(shownName == (k < used ? fewest->sections[k].name : QString()),
+                     qPrintable(cell + QLatin1String(": ") + shownName));
+            FOUND(accuracy, reviewCaption(accuracyCell(int(k))));
+            QVERIFY2(accuracy == (k < used ? QStringLiteral("100") : QString()),
+                     qPrintable(cell + QLatin1String(": ") + accuracy));
+        }
+        if (!chapter) {
+            COMPARE_SHOWN(review, QStringLiteral("Text1"), conclusion);
+        }
+    }
+
     // Accuracies are truncated; a section at the weak threshold is not weak, one at 90 is excellent.
     // Every key is A; answers[q] is the letter recorded for question q + 1, '-' for none.
     void scoringTruncatesAndJudgesThresholds_data()

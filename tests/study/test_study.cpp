@@ -558,6 +558,83 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(0));
     }
 
+    // The fill-in window stays loaded, hidden, while the learner works in another exercise window.
+    // Entered again by that window's type list, it starts the section again: the start prompt,
+    // centred, the one set, an empty answer box and no question counted; the question and the
+    // answer typed before are gone. Its own kind picked in its own list only counts again: the
+    // question and the typed answer stay.
+    void theFillInWindowEnteredAgainStartsAfresh_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("kind"); // the kind the fill-in window is left for
+        QTest::newRow("by Form6") << 3 << 2 << "选择题";
+        QTest::newRow("by Form47") << 15 << 2 << "选择题";
+        QTest::newRow("by the operation window") << 3 << 2 << "操作题";
+    }
+    void theFillInWindowEnteredAgainStartsAfresh()
+    {
+        QFETCH(int, chapter);
+        QFETCH(int, section);
+        QFETCH(QString, kind);
+        // The section's multiple-choice window, and the window the fill-in window is left for.
+        const QString wayIn =
+            chapter >= study::publicBasicsFirst() ? QStringLiteral("Form47") : QStringLiteral("Form6");
+        const QString other = kind == QStringLiteral("操作题") ? QStringLiteral("Form7") : wayIn;
+        QVERIFY(chooseChapter(chapter));
+        QVERIFY(chooseSection(section));
+        const QString chapterCaption = study::chapters().at(chapter).caption;
+        FIND(ListBox, list, window(), QStringLiteral("List1"));
+        const QString sectionName = list->text();
+        const std::vector<study::FillIn> *questions = study::fillIns(chapterCaption, sectionName);
+        QVERIFY(questions && questions->size() >= 2);
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        FIND(ComboBox, choiceTypes, wayIn, QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(choiceTypes, QStringLiteral("填空题")));
+        const QPointer<Form> fill = Forms::find(QStringLiteral("Form5"));
+        QVERIFY(fill && fill->isVisible());
+        FIND(Label, question, fill, QStringLiteral("Label2"));
+        FIND(TextBox, answer, fill, QStringLiteral("Text1"));
+        FIND(ComboBox, fillTypes, fill, QStringLiteral("Combo3"));
+        // Question 2 on show, an answer typed to it.
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
+        QCOMPARE(question->caption(), questions->at(1).text);
+        answer->setFocus();
+        testing::typeText(answer, QStringLiteral("Popup"));
+        QCOMPARE(answer->text(), QStringLiteral("Popup"));
+
+        QVERIFY(testing::chooseInList(fillTypes, QStringLiteral("填空题")));
+        QVERIFY(fill->isVisible());
+        QCOMPARE(CurrentQuestion, std::int16_t(0));
+        QCOMPARE(question->caption(), questions->at(1).text);
+        QCOMPARE(answer->text(), QStringLiteral("Popup"));
+
+        QVERIFY(testing::chooseInList(fillTypes, kind));
+        QVERIFY(fill && fill->isHidden());
+        FIND_WINDOW(otherWindow, other);
+        QVERIFY(otherWindow->isVisible());
+        FIND(ComboBox, otherTypes, otherWindow, QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(otherTypes, QStringLiteral("填空题")));
+
+        QCOMPARE(Forms::find(QStringLiteral("Form5")), fill.data());
+        QVERIFY(fill->isVisible());
+        QVERIFY(otherWindow->isHidden());
+        COMPARE_SHOWN(fill, QStringLiteral("Label6"), chapterCaption);
+        COMPARE_SHOWN(fill, QStringLiteral("Label3"), sectionName);
+        QCOMPARE(question->caption(), study::fillTexts().value(QLatin1String("prompt")).toString());
+        QCOMPARE(question->align(), Align::Center);
+        QCOMPARE(answer->text(), QString());
+        FIND(ListBox, sets, fill, QStringLiteral("List1"));
+        QCOMPARE(sets->count(), 1);
+        COMPARE_SHOWN(fill, QStringLiteral("List1"), QStringLiteral("共一套"));
+        QCOMPARE(fillTypes->currentText(), QStringLiteral("填空题"));
+        QCOMPARE(CurrentQuestion, std::int16_t(0));
+        // The count starts again: the next step shows question 1.
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
+        QCOMPARE(question->caption(), questions->front().text);
+    }
+
     // The four public-basics chapters, the last one too, keep to their own exercise windows and
     // their quiz window all the way; the last Visual Basic chapter keeps to the Visual Basic ones.
     void eachGroupKeepsToItsWindows_data()
