@@ -81,6 +81,27 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
     });
 }
 
+// A quiz window on show at the start of a chapter: the chapter in its list, the prompt, the four
+// placeholder captions, an empty card and no question counted.
+[[nodiscard]] bool atChapterStart(const QString &form, const QString &chapter)
+{
+    return testing::passed([&] {
+        QuizWindow *w = window(form);
+        QVERIFY2(w->isVisible(), qPrintable(form));
+        COMPARE_SHOWN(w, QStringLiteral("Combo1"), chapter);
+        COMPARE_SHOWN(w, QStringLiteral("Text1"), quiz::texts().prompt);
+        for (int i = 0; i < 4; ++i) {
+            FIND(OptionButton, option, w, QStringLiteral("Optbutton(%1)").arg(i));
+            QVERIFY2(option->caption() == quiz::texts().placeholders[i],
+                     qPrintable(QStringLiteral("%1 option %2: %3").arg(form).arg(i).arg(option->caption())));
+        }
+        for (int q = 1; q <= 40; ++q)
+            QVERIFY2(w->answerLabel(q)->caption().isEmpty(),
+                     qPrintable(QStringLiteral("%1 column %2").arg(form).arg(q)));
+        QCOMPARE(w->quizQuestion(), std::int16_t(0));
+    });
+}
+
 QString keysOf(const quiz::Bank &b)
 {
     QString k;
@@ -555,23 +576,32 @@ private slots:
         QVERIFY(twin->isVisible());
         QVERIFY(window(QStringLiteral("Form4"))->isHidden());
         QCOMPARE(window(QStringLiteral("Form4"))->answerLabel(1)->caption(), QStringLiteral("D"));   // untouched
-        COMPARE_SHOWN(twin, QStringLiteral("Combo1"), basics.chapter);
+        QVERIFY(atChapterStart(QStringLiteral("Form48"), basics.chapter));
         FIND(TextArea, twinQuestion, twin, QStringLiteral("Text1"));
         QCOMPARE(twinQuestion->text(), QStringLiteral("提示：请单击“下一题”按钮开始测验"));
         QVERIFY(previous(QStringLiteral("Form48")));
         COMPARE_FOUND(hint(), QStringLiteral("请单击“下一题”按钮！"));
         QVERIFY(next(QStringLiteral("Form48")));
         QCOMPARE(twinQuestion->text(), basics.questions[0].lines.join(QStringLiteral("\r\n")));
+        QVERIFY(answer(QStringLiteral("Form48"), QLatin1Char('B')));
+        QCOMPARE(twin->answerLabel(1)->caption(), QStringLiteral("B"));
 
+        // Each window, kept hidden with a question and its answer on show, starts the chapter it is
+        // handed again.
         QVERIFY(pick(QStringLiteral("Form48"), vbBank.chapter));
         QVERIFY(twin->isHidden());
         QuizWindow *first = window(QStringLiteral("Form4"));
-        QVERIFY(first->isVisible());
-        COMPARE_SHOWN(first, QStringLiteral("Combo1"), vbBank.chapter);
-        QCOMPARE(first->answerLabel(1)->caption(), QString());
-        QCOMPARE(first->quizQuestion(), std::int16_t(0));
+        QVERIFY(atChapterStart(QStringLiteral("Form4"), vbBank.chapter));
         QVERIFY(next(QStringLiteral("Form4")));
         QCOMPARE(first->quizQuestion(), std::int16_t(1));
+
+        const QPointer<QuizWindow> kept = twin;
+        QVERIFY(pick(QStringLiteral("Form4"), basics.chapter));
+        QCOMPARE(window(QStringLiteral("Form48")), kept.data());
+        QVERIFY(first->isHidden());
+        QVERIFY(atChapterStart(QStringLiteral("Form48"), basics.chapter));
+        QVERIFY(next(QStringLiteral("Form48")));
+        QCOMPARE(twinQuestion->text(), basics.questions[0].lines.join(QStringLiteral("\r\n")));
     }
 
     void reviewNumbersShowTheirQuestion()
