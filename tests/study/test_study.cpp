@@ -3,6 +3,8 @@
 
 #include "forms/msgbox.h"
 #include "program/question.h"
+#include "study/applications.h"
+#include "study/operations.h"
 #include "study/windows.h"
 
 #include <QApplication>
@@ -633,6 +635,72 @@ private slots:
         // The count starts again: the next step shows question 1.
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QCOMPARE(question->caption(), questions->front().text);
+    }
+
+    // The operation and application windows stay loaded, hidden, while the learner works in the
+    // fill-in window. Entered again by its type list, each shows its section's first set again,
+    // whichever set the learner had chosen.
+    void aSetWindowEnteredAgainShowsItsFirstSet_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("operation window, 常用函数") << 3 << 2 << "操作题";
+        QTest::newRow("application window, 按钮控件和选择控件") << 5 << 1 << "应用题";
+    }
+    void aSetWindowEnteredAgainShowsItsFirstSet()
+    {
+        QFETCH(int, chapter);
+        QFETCH(int, section);
+        QFETCH(QString, kind);
+        const bool operation = kind == QStringLiteral("操作题");
+        const QString form = operation ? QStringLiteral("Form7") : QStringLiteral("Form8");
+        const QString taskControl = operation ? QStringLiteral("Label3") : QStringLiteral("Text1");
+        QVERIFY(chooseChapter(chapter));
+        QVERIFY(chooseSection(section));
+        const QString chapterCaption = study::chapters().at(chapter).caption;
+        FIND(ListBox, list, window(), QStringLiteral("List1"));
+        const QString sectionName = list->text();
+        // The task of set k of the section: an operation set's steps each on its own line, one line
+        // feed before the first and two between steps; an application set's lines joined by CR LF.
+        const auto task = [&](int k) {
+            QString text;
+            if (operation) {
+                for (const study::OperationSet &s : study::operationSets())
+                    if (s.chapter == chapterCaption && s.section == sectionName && s.set == k)
+                        for (int step = 0; step < 5; ++step)
+                            text += (step == 0 ? QStringLiteral("\n") : QStringLiteral("\n\n")) + s.steps.value(step);
+            } else {
+                for (const study::ApplicationSet &s : study::applicationSets())
+                    if (s.chapter == chapterCaption && s.section == sectionName && s.set == k)
+                        text = s.task.join(QStringLiteral("\r\n"));
+            }
+            return text;
+        };
+        QVERIFY(!task(0).isEmpty() && !task(1).isEmpty() && task(0) != task(1));
+
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        FIND(ComboBox, choiceTypes, QStringLiteral("Form6"), QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(choiceTypes, kind));
+        const QPointer<Form> kept = Forms::find(form);
+        QVERIFY(kept && kept->isVisible());
+        COMPARE_SHOWN(kept, taskControl, task(0));
+        FIND(ListBox, sets, kept, QStringLiteral("List1"));
+        QTest::mouseClick(sets->viewport(), Qt::LeftButton, {}, sets->visualItemRect(sets->item(1)).center());
+        COMPARE_SHOWN(kept, QStringLiteral("List1"), QStringLiteral("第二套"));
+        COMPARE_SHOWN(kept, taskControl, task(1));
+
+        FIND(ComboBox, types, kept, QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(types, QStringLiteral("填空题")));
+        QVERIFY(kept && kept->isHidden());
+        FIND(ComboBox, fillTypes, QStringLiteral("Form5"), QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(fillTypes, kind));
+
+        QCOMPARE(Forms::find(form), kept.data());
+        QVERIFY(kept->isVisible());
+        COMPARE_SHOWN(kept, QStringLiteral("Combo3"), kind);
+        COMPARE_SHOWN(kept, QStringLiteral("List1"), QStringLiteral("第一套"));
+        COMPARE_SHOWN(kept, taskControl, task(0));
     }
 
     // The four public-basics chapters, the last one too, keep to their own exercise windows and
