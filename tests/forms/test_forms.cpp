@@ -1105,6 +1105,73 @@ private slots:
         }
     }
 
+    // A window the program keeps, hidden by the program while the window manager held it
+    // minimised (a screen reader works the controls of a minimised window), comes up restored when
+    // the learner's way leads to it again.
+    void hiddenWhileMinimisedComesBackRestored_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("public-basics multiple-choice window, by the type lists") << "Form47";
+        QTest::newRow("chapter window, by the exercises and their way back") << "Form2";
+        QTest::newRow("quiz window, by the chapters of the other group") << "Form4";
+        QTest::newRow("paper chooser, by a paper and its way back") << "Form10";
+    }
+    void hiddenWhileMinimisedComesBackRestored()
+    {
+        QFETCH(QString, kept);
+        // What hides the kept window, and what shows it again.
+        std::function<bool()> hide, showAgain;
+        Forms::show(QStringLiteral("Form59"));
+        if (kept == QLatin1String("Form47") || kept == QLatin1String("Form2")) {
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
+            if (kept == QLatin1String("Form47")) {
+                QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(15)")));
+                QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+                hide = [] {
+                    QComboBox *types = testing::find<QComboBox>(QStringLiteral("Form47"), QStringLiteral("Combo3"));
+                    return types && testing::chooseInList(types, QStringLiteral("填空题"));
+                };
+                showAgain = [] {
+                    QComboBox *types = testing::find<QComboBox>(QStringLiteral("Form5"), QStringLiteral("Combo3"));
+                    return types && testing::chooseInList(types, QStringLiteral("选择题"));
+                };
+            } else {
+                QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(3)")));
+                hide = [] { return testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")); };
+                showAgain = [] { return testing::click(QStringLiteral("Form6"), QStringLiteral("Command5")); };
+            }
+        } else if (kept == QLatin1String("Form4")) {
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command2")));
+            hide = [] {
+                QComboBox *chapters = testing::find<QComboBox>(QStringLiteral("Form4"), QStringLiteral("Combo1"));
+                return chapters &&
+                       testing::chooseInList(chapters, quiz::banks(QStringLiteral("basics")).front().chapter);
+            };
+            showAgain = [] {
+                QComboBox *chapters = testing::find<QComboBox>(QStringLiteral("Form48"), QStringLiteral("Combo1"));
+                return chapters && testing::chooseInList(chapters, quiz::banks(QStringLiteral("vb")).front().chapter);
+            };
+        } else {
+            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command4")));
+            hide = [] { return testing::click(QStringLiteral("Form10"), QStringLiteral("Command2")); };
+            showAgain = [] { return testing::click(QStringLiteral("Form11"), QStringLiteral("Command3")); };
+        }
+        const QPointer<Form> w = Forms::find(kept);
+        QVERIFY2(w && w->isVisible(), qPrintable(kept));
+        {
+            MinimiseWatch watch(w);
+            w->windowHandle()->setWindowState(Qt::WindowMinimized);
+            QTRY_VERIFY2(watch.told > 0, qPrintable(kept));
+        }
+        QVERIFY(hide());
+        QVERIFY2(w && w->isHidden(), qPrintable(kept));
+        QVERIFY(showAgain());
+        testing::settle();
+        QVERIFY2(w && Forms::find(kept) == w, qPrintable(kept));
+        QTRY_VERIFY2(w->isVisible() && !w->isMinimized() && !(w->windowHandle()->windowStates() & Qt::WindowMinimized),
+                     qPrintable(kept));
+    }
+
     void designerColours_data()
     {
         QTest::addColumn<QString>("text");

@@ -92,6 +92,27 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
     });
 }
 
+// A quiz window on show at the start of a chapter: the chapter in its list, the prompt, the four
+// placeholder captions, an empty card and no question counted.
+[[nodiscard]] bool atChapterStart(const QString &form, const QString &chapter)
+{
+    return testing::passed([&] {
+        QuizWindow *w = window(form);
+        QVERIFY2(w->isVisible(), qPrintable(form));
+        COMPARE_SHOWN(w, QStringLiteral("Combo1"), chapter);
+        COMPARE_SHOWN(w, QStringLiteral("Text1"), quiz::texts().prompt);
+        for (int i = 0; i < 4; ++i) {
+            FIND(OptionButton, option, w, QStringLiteral("Optbutton(%1)").arg(i));
+            QVERIFY2(option->caption() == quiz::texts().placeholders[i],
+                     qPrintable(QStringLiteral("%1 option %2: %3").arg(form).arg(i).arg(option->caption())));
+        }
+        for (int q = 1; q <= 40; ++q)
+            QVERIFY2(w->answerLabel(q)->caption().isEmpty(),
+                     qPrintable(QStringLiteral("%1 column %2").arg(form).arg(q)));
+        QCOMPARE(w->quizQuestion(), std::int16_t(0));
+    });
+}
+
 QString keysOf(const quiz::Bank &b)
 {
     QString k;
@@ -471,6 +492,89 @@ private slots:
         }
     }
 
+    // The review window kept from the review of a chapter with four sections. The review of a
+    // chapter with fewer shows that chapter's sections alone: its names and accuracies in its
+    // cells, the cells it does not use empty. The review of a name that is no chapter shows an
+    // empty section table and keeps the conclusion before it.
+    void fewerSectionsAfterFourShowNothingOfThem_data()
+    {
+        QTest::addColumn<bool>("chapter"); // false: a name typed into the chapter box
+        QTest::newRow("the chapter with the fewest sections") << true;
+        QTest::newRow("a name of no chapter") << false;
+    }
+    void fewerSectionsAfterFourShowNothingOfThem()
+    {
+        QFETCH(bool, chapter);
+        const quiz::Bank *most = nullptr, *fewest = nullptr;
+        QString mostGroup, fewestGroup;
+        for (const QString &group : {QStringLiteral("vb"), QStringLiteral("basics")}) {
+            for (const quiz::Bank &b : quiz::banks(group)) {
+                if (!most || b.sections.size() > most->sections.size()) {
+                    most = &b;
+                    mostGroup = group;
+                }
+                if (!fewest || b.sections.size() < fewest->sections.size()) {
+                    fewest = &b;
+                    fewestGroup = group;
+                }
+            }
+        }
+        QCOMPARE(most->sections.size(), std::size_t(4));
+        QVERIFY(fewest->sections.size() < 4);
+        const auto formOf = [](const QString &group) {
+            return group == QLatin1String("vb") ? QStringLiteral("Form4") : QStringLiteral("Form48");
+        };
+        const auto nameCell = [](int k) { return QStringLiteral("Label%1").arg(153 + k); };
+        const auto accuracyCell = [](int k) { return QStringLiteral("Label%1").arg(157 + k); };
+
+        // Nothing answered: every section at 0.
+        QVERIFY(pick(QStringLiteral("Form4"), most->chapter));
+        QVERIFY(click(formOf(mostGroup), QStringLiteral("Command1")));
+        testing::settle();
+        const QPointer<Form> review = Forms::find(QStringLiteral("Form3"));
+        QVERIFY(review && review->isVisible());
+        for (int k = 0; k < 4; ++k) {
+            COMPARE_FOUND(reviewCaption(nameCell(k)), most->sections[k].name);
+            COMPARE_FOUND(reviewCaption(accuracyCell(k)), QStringLiteral("0"));
+        }
+        FOUND(conclusion, testing::shown(review, QStringLiteral("Text1")));
+        QVERIFY(!conclusion.isEmpty());
+
+        QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
+        QVERIFY(review && review->isHidden());
+        const QString quiz = formOf(mostGroup);
+        QString name;
+        if (chapter) {
+            name = fewest->chapter;
+            QVERIFY(pick(quiz, name));
+            QVERIFY(answerAll(formOf(fewestGroup), keysOf(*fewest)));
+            QVERIFY(click(formOf(fewestGroup), QStringLiteral("Command1")));
+        } else {
+            name = most->chapter + QLatin1Char(' ');
+            FIND(ComboBox, combo, window(quiz), QStringLiteral("Combo1"));
+            combo->setFocus();
+            testing::typeText(combo, name);
+            QVERIFY(click(quiz, QStringLiteral("Command1")));
+        }
+        testing::settle();
+        QCOMPARE(Forms::find(QStringLiteral("Form3")), review.data());
+        QVERIFY(review->isVisible());
+        COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), name);
+        const std::size_t used = chapter ? fewest->sections.size() : 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const QString cell = QStringLiteral("section %1 of %2").arg(k + 1).arg(name);
+            FOUND(shownName, reviewCaption(nameCell(int(k))));
+            QVERIFY2(shownName == (k < used ? fewest->sections[k].name : QString()),
+                     qPrintable(cell + QLatin1String(": ") + shownName));
+            FOUND(accuracy, reviewCaption(accuracyCell(int(k))));
+            QVERIFY2(accuracy == (k < used ? QStringLiteral("100") : QString()),
+                     qPrintable(cell + QLatin1String(": ") + accuracy));
+        }
+        if (!chapter) {
+            COMPARE_SHOWN(review, QStringLiteral("Text1"), conclusion);
+        }
+    }
+
     // Accuracies are truncated; a section at the weak threshold is not weak, one at 90 is excellent.
     // Every key is A; answers[q] is the letter recorded for question q + 1, '-' for none.
     void scoringTruncatesAndJudgesThresholds_data()
@@ -532,23 +636,32 @@ private slots:
         QVERIFY(twin->isVisible());
         QVERIFY(window(QStringLiteral("Form4"))->isHidden());
         QCOMPARE(window(QStringLiteral("Form4"))->answerLabel(1)->caption(), QStringLiteral("D"));   // untouched
-        COMPARE_SHOWN(twin, QStringLiteral("Combo1"), basics.chapter);
+        QVERIFY(atChapterStart(QStringLiteral("Form48"), basics.chapter));
         FIND(TextArea, twinQuestion, twin, QStringLiteral("Text1"));
         QCOMPARE(twinQuestion->text(), QStringLiteral("提示：请单击“下一题”按钮开始测验"));
         QVERIFY(previous(QStringLiteral("Form48")));
         COMPARE_FOUND(hint(), QStringLiteral("请单击“下一题”按钮！"));
         QVERIFY(next(QStringLiteral("Form48")));
         QCOMPARE(twinQuestion->text(), basics.questions[0].lines.join(QStringLiteral("\r\n")));
+        QVERIFY(answer(QStringLiteral("Form48"), QLatin1Char('B')));
+        QCOMPARE(twin->answerLabel(1)->caption(), QStringLiteral("B"));
 
+        // Each window, kept hidden with a question and its answer on show, starts the chapter it is
+        // handed again.
         QVERIFY(pick(QStringLiteral("Form48"), vbBank.chapter));
         QVERIFY(twin->isHidden());
         QuizWindow *first = window(QStringLiteral("Form4"));
-        QVERIFY(first->isVisible());
-        COMPARE_SHOWN(first, QStringLiteral("Combo1"), vbBank.chapter);
-        QCOMPARE(first->answerLabel(1)->caption(), QString());
-        QCOMPARE(first->quizQuestion(), std::int16_t(0));
+        QVERIFY(atChapterStart(QStringLiteral("Form4"), vbBank.chapter));
         QVERIFY(next(QStringLiteral("Form4")));
         QCOMPARE(first->quizQuestion(), std::int16_t(1));
+
+        const QPointer<QuizWindow> kept = twin;
+        QVERIFY(pick(QStringLiteral("Form4"), basics.chapter));
+        QCOMPARE(window(QStringLiteral("Form48")), kept.data());
+        QVERIFY(first->isHidden());
+        QVERIFY(atChapterStart(QStringLiteral("Form48"), basics.chapter));
+        QVERIFY(next(QStringLiteral("Form48")));
+        QCOMPARE(twinQuestion->text(), basics.questions[0].lines.join(QStringLiteral("\r\n")));
     }
 
     void reviewNumbersShowTheirQuestion()

@@ -813,6 +813,149 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(0));
     }
 
+    // The fill-in window stays loaded, hidden, while the learner works in another exercise window.
+    // Entered again by that window's type list, it starts the section again: the start prompt,
+    // centred, the one set, an empty answer box and no question counted; the question and the
+    // answer typed before are gone. Its own kind picked in its own list only counts again: the
+    // question and the typed answer stay.
+    void theFillInWindowEnteredAgainStartsAfresh_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("kind"); // the kind the fill-in window is left for
+        QTest::newRow("by Form6") << 3 << 2 << "选择题";
+        QTest::newRow("by Form47") << 15 << 2 << "选择题";
+        QTest::newRow("by the operation window") << 3 << 2 << "操作题";
+    }
+    void theFillInWindowEnteredAgainStartsAfresh()
+    {
+        QFETCH(int, chapter);
+        QFETCH(int, section);
+        QFETCH(QString, kind);
+        // The section's multiple-choice window, and the window the fill-in window is left for.
+        const QString wayIn =
+            chapter >= study::publicBasicsFirst() ? QStringLiteral("Form47") : QStringLiteral("Form6");
+        const QString other = kind == QStringLiteral("操作题") ? QStringLiteral("Form7") : wayIn;
+        QVERIFY(chooseChapter(chapter));
+        QVERIFY(chooseSection(section));
+        const QString chapterCaption = study::chapters().at(chapter).caption;
+        FIND(ListBox, list, window(), QStringLiteral("List1"));
+        const QString sectionName = list->text();
+        const std::vector<study::FillIn> *questions = study::fillIns(chapterCaption, sectionName);
+        QVERIFY(questions && questions->size() >= 2);
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        FIND(ComboBox, choiceTypes, wayIn, QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(choiceTypes, QStringLiteral("填空题")));
+        const QPointer<Form> fill = Forms::find(QStringLiteral("Form5"));
+        QVERIFY(fill && fill->isVisible());
+        FIND(Label, question, fill, QStringLiteral("Label2"));
+        FIND(TextBox, answer, fill, QStringLiteral("Text1"));
+        FIND(ComboBox, fillTypes, fill, QStringLiteral("Combo3"));
+        // Question 2 on show, an answer typed to it.
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
+        QCOMPARE(question->caption(), questions->at(1).text);
+        answer->setFocus();
+        testing::typeText(answer, QStringLiteral("Popup"));
+        QCOMPARE(answer->text(), QStringLiteral("Popup"));
+
+        QVERIFY(testing::chooseInList(fillTypes, QStringLiteral("填空题")));
+        QVERIFY(fill->isVisible());
+        QCOMPARE(CurrentQuestion, std::int16_t(0));
+        QCOMPARE(question->caption(), questions->at(1).text);
+        QCOMPARE(answer->text(), QStringLiteral("Popup"));
+
+        QVERIFY(testing::chooseInList(fillTypes, kind));
+        QVERIFY(fill && fill->isHidden());
+        FIND_WINDOW(otherWindow, other);
+        QVERIFY(otherWindow->isVisible());
+        FIND(ComboBox, otherTypes, otherWindow, QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(otherTypes, QStringLiteral("填空题")));
+
+        QCOMPARE(Forms::find(QStringLiteral("Form5")), fill.data());
+        QVERIFY(fill->isVisible());
+        QVERIFY(otherWindow->isHidden());
+        COMPARE_SHOWN(fill, QStringLiteral("Label6"), chapterCaption);
+        COMPARE_SHOWN(fill, QStringLiteral("Label3"), sectionName);
+        QCOMPARE(question->caption(), study::fillTexts().value(QLatin1String("prompt")).toString());
+        QCOMPARE(question->align(), Align::Center);
+        QCOMPARE(answer->text(), QString());
+        FIND(ListBox, sets, fill, QStringLiteral("List1"));
+        QCOMPARE(sets->count(), 1);
+        COMPARE_SHOWN(fill, QStringLiteral("List1"), QStringLiteral("共一套"));
+        QCOMPARE(fillTypes->currentText(), QStringLiteral("填空题"));
+        QCOMPARE(CurrentQuestion, std::int16_t(0));
+        // The count starts again: the next step shows question 1.
+        QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
+        QCOMPARE(question->caption(), questions->front().text);
+    }
+
+    // The operation and application windows stay loaded, hidden, while the learner works in the
+    // fill-in window. Entered again by its type list, each shows its section's first set again,
+    // whichever set the learner had chosen.
+    void aSetWindowEnteredAgainShowsItsFirstSet_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("operation window, 常用函数") << 3 << 2 << "操作题";
+        QTest::newRow("application window, 按钮控件和选择控件") << 5 << 1 << "应用题";
+    }
+    void aSetWindowEnteredAgainShowsItsFirstSet()
+    {
+        QFETCH(int, chapter);
+        QFETCH(int, section);
+        QFETCH(QString, kind);
+        const bool operation = kind == QStringLiteral("操作题");
+        const QString form = operation ? QStringLiteral("Form7") : QStringLiteral("Form8");
+        const QString taskControl = operation ? QStringLiteral("Label3") : QStringLiteral("Text1");
+        QVERIFY(chooseChapter(chapter));
+        QVERIFY(chooseSection(section));
+        const QString chapterCaption = study::chapters().at(chapter).caption;
+        FIND(ListBox, list, window(), QStringLiteral("List1"));
+        const QString sectionName = list->text();
+        // The task of set k of the section: an operation set's steps each on its own line, one line
+        // feed before the first and two between steps; an application set's lines joined by CR LF.
+        const auto task = [&](int k) {
+            QString text;
+            if (operation) {
+                for (const study::OperationSet &s : study::operationSets())
+                    if (s.chapter == chapterCaption && s.section == sectionName && s.set == k)
+                        for (int step = 0; step < 5; ++step)
+                            text += (step == 0 ? QStringLiteral("\n") : QStringLiteral("\n\n")) + s.steps.value(step);
+            } else {
+                for (const study::ApplicationSet &s : study::applicationSets())
+                    if (s.chapter == chapterCaption && s.section == sectionName && s.set == k)
+                        text = s.task.join(QStringLiteral("\r\n"));
+            }
+            return text;
+        };
+        QVERIFY(!task(0).isEmpty() && !task(1).isEmpty() && task(0) != task(1));
+
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        FIND(ComboBox, choiceTypes, QStringLiteral("Form6"), QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(choiceTypes, kind));
+        const QPointer<Form> kept = Forms::find(form);
+        QVERIFY(kept && kept->isVisible());
+        COMPARE_SHOWN(kept, taskControl, task(0));
+        FIND(ListBox, sets, kept, QStringLiteral("List1"));
+        QTest::mouseClick(sets->viewport(), Qt::LeftButton, {}, sets->visualItemRect(sets->item(1)).center());
+        COMPARE_SHOWN(kept, QStringLiteral("List1"), QStringLiteral("第二套"));
+        COMPARE_SHOWN(kept, taskControl, task(1));
+
+        FIND(ComboBox, types, kept, QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(types, QStringLiteral("填空题")));
+        QVERIFY(kept && kept->isHidden());
+        FIND(ComboBox, fillTypes, QStringLiteral("Form5"), QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(fillTypes, kind));
+
+        QCOMPARE(Forms::find(form), kept.data());
+        QVERIFY(kept->isVisible());
+        COMPARE_SHOWN(kept, QStringLiteral("Combo3"), kind);
+        COMPARE_SHOWN(kept, QStringLiteral("List1"), QStringLiteral("第一套"));
+        COMPARE_SHOWN(kept, taskControl, task(0));
+    }
+
     // The four public-basics chapters, the last one too, keep to their own exercise windows and
     // their quiz window all the way; the last Visual Basic chapter keeps to the Visual Basic ones.
     void eachGroupKeepsToItsWindows_data()
