@@ -1159,6 +1159,8 @@ private slots:
         const QPointer<Form> w = Forms::find(kept);
         QVERIFY2(w && w->isVisible(), qPrintable(kept));
         {
+            // Minimised as a learner does it: on a window the window manager has put on screen.
+            QVERIFY2(QTest::qWaitForWindowExposed(w), qPrintable(kept));
             MinimiseWatch watch(w);
             w->windowHandle()->setWindowState(Qt::WindowMinimized);
             QTRY_VERIFY2(watch.told > 0, qPrintable(kept));
