@@ -987,7 +987,8 @@ private slots:
             FOUND(task, testing::shown(w, operation ? QStringLiteral("Label3") : QStringLiteral("Text1")));
             const QString shownTask = operation ? task : task.section(QStringLiteral("\r\n"), 0, 0);
             QVERIFY2(shownTask == own->task,
-                     qPrintable(row + QStringLiteral(": the task shown is \"%1\"").arg(shownTask.left(80))));
+                     qPrintable(row + QStringLiteral(": the task shown is \"%1\"")
+                                          .arg(shownTask.left(80).replace(QLatin1Char('\n'), QStringLiteral("\\n")))));
         }
     }
 
