@@ -2,11 +2,13 @@
 // commentary windows, driven through their controls.
 #include "support/testsupport.h"
 
-#include "program/maker.h"
 #include "app/start.h"
 #include "app/windows.h"
+#include "forms/msgbox.h"
 #include "forms/vb.h"
 #include "papers/paper.h"
+#include "program/maker.h"
+#include "study/chapters.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,7 +40,60 @@ int topLevelsNamed(const QString &name)
         n += w->objectName() == name && !w->isHidden();
     return n;
 }
+
+// One step of the learner's way to a window: a click on a control, an item chosen in a combo box's
+// list, or a row clicked in a list box.
+struct Step {
+    QString form, control;
+    QString choice;
+    int row = -1;
+};
+using Route = QList<Step>;
+Step tap(const QString &form, const QString &control)
+{
+    return {form, control, {}, -1};
+}
+Step pick(const QString &form, const QString &combo, const QString &item)
+{
+    return {form, combo, item, -1};
+}
+Step row(const QString &form, const QString &list, int k)
+{
+    return {form, list, {}, k};
+}
+
+[[nodiscard]] bool take(const Step &s)
+{
+    return testing::passed([&] {
+        if (s.row >= 0) {
+            FIND(ListBox, list, s.form, s.control);
+            QListWidgetItem *item = list->item(s.row);
+            QVERIFY(item);
+            list->scrollToItem(item); // as the learner scrolls it into view
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        } else if (!s.choice.isEmpty()) {
+            FIND(ComboBox, combo, s.form, s.control);
+            QVERIFY(testing::chooseInList(combo, s.choice));
+        } else {
+            QVERIFY(click(s.form, s.control));
+        }
+        testing::settle();
+    });
+}
+
+// The names of the program's windows on show, sorted.
+QStringList formsOnShow()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<Form *>(w) && w->isVisible())
+            names << w->objectName();
+    names.sort();
+    return names;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Route)
 
 class TestShell : public QObject {
     Q_OBJECT
@@ -117,6 +172,131 @@ private slots:
         FIND_WINDOW(opened, opens);
         QVERIFY(opened->isVisible());
         QVERIFY(!menu);
+    }
+
+    // "返回" of every window that has one, reached as the learner reaches it and pressed with the
+    // mouse: the window it leads to, the exact windows on show afterwards (the activity and the
+    // small windows that stay beside it), the windows that stay loaded, hidden, and those it
+    // unloads. A window that was loaded before comes back as it was left, not as a new one. No
+    // "返回" asks anything first. The "返回" of the sample windows is part of a picture of a
+    // program and does nothing.
+    void everyReturnLeadsBack_data()
+    {
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("leadsTo");
+        QTest::addColumn<QStringList>("beside"); // small windows still on show
+        QTest::addColumn<QStringList>("hidden"); // loaded, not on show
+        QTest::addColumn<QStringList>("unloaded");
+        const auto enter = [](int chapter, int section) {
+            return Route{tap(menuForm, "Command1"), tap("Form2", QStringLiteral("Optton(%1)").arg(chapter)),
+                         row("Form2", "List1", section), tap("Form2", "Command1"), tap("Form58", "Command1")};
+        };
+        const Route functions = enter(3, 2);       // 常用函数: multiple choice, fill-in, operation
+        const Route buttons = enter(5, 1);         // 按钮控件和选择控件: multiple choice, fill-in, application
+        const Route windowsSection = enter(12, 0); // 多重窗体应用程序: three sample windows
+        const QString vbChapter = study::chapters().at(8).caption;
+        const QString basicsChapter = study::chapters().at(study::publicBasicsFirst()).caption;
+        const Route vbQuiz{tap(menuForm, "Command2"), pick("Form4", "Combo1", vbChapter)};
+        const Route basicsQuiz{tap(menuForm, "Command2"), pick("Form4", "Combo1", basicsChapter)};
+        const auto add = [](const char *name, const Route &route, const char *form, const char *back,
+                            const char *leadsTo, QStringList beside, QStringList hidden, QStringList unloaded) {
+            QTest::newRow(name) << route << QString::fromLatin1(form) << QString::fromLatin1(back)
+                                << QString::fromLatin1(leadsTo) << beside << hidden << unloaded;
+        };
+        add("Form2 chapter window", {tap(menuForm, "Command1")}, "Form2", "Command3", "Form59", {}, {}, {"Form2"});
+        add("Form6 multiple choice", functions + Route{tap("Form6", "cmd(1)")}, "Form6", "Command5", "Form2", {}, {},
+            {"Form6"});
+        add("Form47 public-basics multiple choice, its commentary stays",
+            {tap(menuForm, "Command1"), tap("Form2", "Command1"), tap("Form58", "Command1"), tap("Form47", "cmd(1)"),
+             tap("Form47", "Command1")},
+            "Form47", "Command5", "Form2", {"Form9"}, {}, {"Form47"});
+        add("Form5 fill-in, the multiple-choice window stays hidden",
+            functions + Route{pick("Form6", "Combo3", study::kinds::FillIn), tap("Form5", "Command1(1)")}, "Form5",
+            "Command3", "Form2", {}, {"Form6", "Form38"}, {"Form5"}); // a step loads the notice window
+        add("Form7 operation, its hint stays",
+            functions + Route{pick("Form6", "Combo3", study::kinds::Operation), tap("Form7", "Command1(0)")}, "Form7",
+            "Command8", "Form2", {"Form30"}, {"Form6"}, {"Form7"});
+        add("Form8 application, its sample stays",
+            buttons + Route{pick("Form6", "Combo3", study::kinds::Application), tap("Form8", "Command3")}, "Form8",
+            "Command5", "Form2", {"Form39"}, {}, {"Form6", "Form8"});
+        add("Form8 application entered from the fill-in window, which stays hidden",
+            buttons + Route{pick("Form6", "Combo3", study::kinds::FillIn),
+                            pick("Form5", "Combo3", study::kinds::Application)},
+            "Form8", "Command5", "Form2", {}, {"Form5"}, {"Form6", "Form8"});
+        const Route samples =
+            windowsSection + Route{pick("Form6", "Combo3", study::kinds::Application), tap("Form8", "Command3")};
+        add("Form55 sample window", samples, "Form55", "Command1", "Form8", {"Form34", "Form35", "Form55"},
+            {"Form2", "Form6"}, {});
+        add("Form35 sample window", samples, "Form35", "Command1", "Form8", {"Form34", "Form35", "Form55"},
+            {"Form2", "Form6"}, {});
+        add("Form4 quiz, with the review loaded", vbQuiz + Route{tap("Form4", "Command1"), tap("Form3", "Command5")},
+            "Form4", "Command2", "Form59", {}, {}, {"Form3", "Form4"});
+        add("Form48 public-basics quiz, with the review loaded",
+            basicsQuiz + Route{tap("Form48", "Command1"), tap("Form3", "Command5")}, "Form48", "Command2", "Form59", {},
+            {"Form4"}, {"Form3", "Form48"});
+        add("Form3 review of a Visual Basic chapter", vbQuiz + Route{tap("Form4", "Command1")}, "Form3", "Command5",
+            "Form4", {}, {"Form3"}, {});
+        add("Form3 review of a public-basics chapter", basicsQuiz + Route{tap("Form48", "Command1")}, "Form3",
+            "Command5", "Form48", {}, {"Form3", "Form4"}, {});
+        add("Form10 paper chooser", {tap(menuForm, "Command4")}, "Form10", "Command1", "Form59", {}, {}, {"Form10"});
+        add("Form13 results",
+            {tap(menuForm, "Command4"), tap(chooser, "Command2"), tap("Form11", "Command1(1)"),
+             tap("Form11", "Command2")},
+            "Form13", "Command1", "Form10", {}, {}, {"Form11", "Form13"});
+        for (int s = 1; s <= papers::setCount(); ++s) {
+            const QString paper = papers::formName(s);
+            QTest::newRow(qPrintable(paper + QStringLiteral(" paper of ") + papers::setName(s)))
+                << Route{tap(menuForm, "Command4"), pick(chooser, "Combo1", papers::setName(s)),
+                         tap(chooser, "Command2"), tap(paper, "Command1(1)")}
+                << paper << QStringLiteral("Command3") << chooser << QStringList() << QStringList()
+                << QStringList{paper};
+        }
+    }
+    void everyReturnLeadsBack()
+    {
+        QFETCH(Route, route);
+        QFETCH(QString, form);
+        QFETCH(QString, back);
+        QFETCH(QString, leadsTo);
+        QFETCH(QStringList, beside);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, unloaded);
+        for (const Step &step : route)
+            QVERIFY(take(step));
+        FIND_WINDOW(window, form);
+        QVERIFY(window->isVisible());
+        const QPointer<Form> before = Forms::find(leadsTo);
+        const bool sameWindow = before && leadsTo != form;
+        QList<MsgRequest> boxes;
+        setMessageBoxResponder([&boxes](const MsgRequest &r) {
+            boxes << r;
+            return MsgAnswer::Ok;
+        });
+        const bool clicked = click(form, back);
+        setMessageBoxResponder([](const MsgRequest &) { return MsgAnswer::Ok; });
+        QVERIFY(clicked);
+        testing::settle();
+
+        const QString where = form + QStringLiteral(" \"返回\"");
+        QVERIFY2(boxes.isEmpty(), qPrintable(where + QStringLiteral(" asked: ") + boxes.value(0).text));
+        QStringList expectedOnShow = beside;
+        expectedOnShow << leadsTo;
+        expectedOnShow.removeDuplicates();
+        expectedOnShow.sort();
+        QCOMPARE(formsOnShow().join(QStringLiteral(", ")), expectedOnShow.join(QStringLiteral(", ")));
+        QStringList expectedLoaded = expectedOnShow + hidden;
+        expectedLoaded.sort();
+        QStringList loaded = Forms::loaded();
+        loaded.sort();
+        QCOMPARE(loaded.join(QStringLiteral(", ")), expectedLoaded.join(QStringLiteral(", ")));
+        for (const QString &name : unloaded)
+            QVERIFY2(!Forms::isLoaded(name),
+                     qPrintable(where + QStringLiteral(" left ") + name + QStringLiteral(" loaded")));
+        if (sameWindow)
+            QVERIFY2(Forms::find(leadsTo) == before.data(), qPrintable(where + QStringLiteral(" showed a new ") +
+                                                                       leadsTo + QStringLiteral(", not the one left")));
     }
 
     void chooserOpensInItsDesignAndLeadsBack()

@@ -1195,6 +1195,199 @@ private slots:
         QVERIFY(sampleLeft->isVisible());   // sample windows live on their own
     }
 
+    // "上一题" and "下一题" of the Visual Basic window close the commentary "分析" opened, so that
+    // no commentary stands beside another question and a later "分析" on a question without one
+    // shows an empty window. The public-basics window leaves it open, with the commentary of the
+    // question it was opened on. Each row opens "分析" on a question with a commentary that comes
+    // before one without (found in the group's bank), then steps: onto that question, back, or
+    // back with no question on show (after "选择题" chosen again), and presses "分析" again.
+    void aStepClosesTheCommentary_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("Form6 下一题, onto a question without commentary") << "Form6" << false << "cmd(1)";
+        QTest::newRow("Form6 上一题") << "Form6" << false << "cmd(0)";
+        QTest::newRow("Form6 上一题, no question on show") << "Form6" << true << "cmd(0)";
+        QTest::newRow("Form47 下一题, onto a question without commentary") << "Form47" << false << "cmd(1)";
+        QTest::newRow("Form47 上一题") << "Form47" << false << "cmd(0)";
+        QTest::newRow("Form47 上一题, no question on show") << "Form47" << true << "cmd(0)";
+    }
+    void aStepClosesTheCommentary()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, restart);
+        QFETCH(QString, step);
+        const bool closes = form == QLatin1String("Form6");
+        const QString group = closes ? QStringLiteral("vb") : QStringLiteral("basics");
+        const QString commentaryWindow = QStringLiteral("Form9");
+        const QString questionArea = closes ? QStringLiteral("Text2") : QStringLiteral("Label1");
+
+        // The first section of the group with a question a that has a commentary and a next one
+        // that has none.
+        int chapter = -1, section = -1, a = 0;
+        const std::vector<study::Exercise> *questions = nullptr;
+        for (int c = 0; c < int(study::chapters().size()) && !questions; ++c) {
+            const study::Chapter &ch = study::chapters().at(c);
+            for (int k = 0; ch.group == group && k < ch.sections.size() && !questions; ++k) {
+                const std::vector<study::Exercise> *qs = study::exercises(group, ch.caption, ch.sections.at(k));
+                for (int q = 1; qs && q < int(qs->size()) && !questions; ++q)
+                    if (!qs->at(q - 1).commentary.isEmpty() && qs->at(q).commentary.isEmpty()) {
+                        chapter = c;
+                        section = k;
+                        a = q;
+                        questions = qs;
+                    }
+            }
+        }
+        QVERIFY2(questions, qPrintable(group));
+        const auto text = [questions](int q) { return questions->at(q - 1).lines.join(QStringLiteral("\r\n")); };
+        const auto commentary = [questions](int q) { return questions->at(q - 1).commentary; };
+        const QString where =
+            QStringLiteral("%1, %2 / %3")
+                .arg(form, study::chapters().at(chapter).caption, study::chapters().at(chapter).sections.at(section));
+        const auto at = [&where](const QString &what) { return (where + QStringLiteral(": ") + what).toLocal8Bit(); };
+
+        QVERIFY(chooseChapter(chapter));
+        QVERIFY(chooseSection(section));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        for (int q = 1; q <= a; ++q)
+            QVERIFY(click(form, QStringLiteral("cmd(1)")));
+        QCOMPARE(CurrentQuestion, std::int16_t(a));
+        QVERIFY(click(form, QStringLiteral("Command1")));
+        const QPointer<Form> opened = Forms::find(commentaryWindow);
+        QVERIFY2(opened && opened->isVisible(),
+                 at(QStringLiteral("分析 at question %1 shows no commentary").arg(a)).constData());
+        COMPARE_SHOWN(opened, QStringLiteral("Label2"), commentary(a));
+        if (restart) {
+            FIND(ComboBox, types, form, QStringLiteral("Combo3"));
+            QVERIFY(testing::chooseInList(types, QStringLiteral("选择题")));
+            QCOMPARE(CurrentQuestion, std::int16_t(0));
+            QVERIFY2(opened && opened->isVisible(),
+                     at(QStringLiteral("选择题 chosen again closed the commentary")).constData());
+        }
+
+        QVERIFY(click(form, step));
+        const bool next = step == QLatin1String("cmd(1)");
+        const int landing = restart ? 0 : next ? a + 1 : std::max(a - 1, 1);
+        QCOMPARE(CurrentQuestion, std::int16_t(landing));
+        COMPARE_SHOWN(form, questionArea, text(landing >= 1 ? landing : a));
+        const QString stepName = QStringLiteral("%1 from question %2")
+                                     .arg(next ? QStringLiteral("下一题") : QStringLiteral("上一题"))
+                                     .arg(restart ? 0 : a);
+        if (closes) {
+            QVERIFY2(!Forms::isLoaded(commentaryWindow),
+                     at(stepName + QStringLiteral(" left the commentary loaded")).constData());
+        } else {
+            QVERIFY2(opened && opened->isVisible(),
+                     at(stepName + QStringLiteral(" closed the commentary")).constData());
+            COMPARE_SHOWN(opened, QStringLiteral("Label2"), commentary(a));
+        }
+
+        // "分析" again: the commentary of the question on show, where it has one; else what the
+        // window holds: nothing in a window the step closed.
+        QVERIFY(click(form, QStringLiteral("Command1")));
+        FIND_WINDOW(again, commentaryWindow);
+        QVERIFY2(again->isVisible(),
+                 at(QStringLiteral("分析 after ") + stepName + QStringLiteral(" shows no window")).constData());
+        const QString expected = landing >= 1 && !commentary(landing).isEmpty() ? commentary(landing)
+                                 : closes                                       ? QString()
+                                                                                : commentary(a);
+        FOUND(shownText, testing::shown(again, QStringLiteral("Label2")));
+        QVERIFY2(shownText == expected,
+                 at(QStringLiteral("分析 at question %1 after %2 shows \"%3\"").arg(landing).arg(stepName, shownText))
+                     .constData());
+    }
+
+    // The set lists of the operation and application windows name every set of a section with the
+    // most sets, and a click on each row shows that set's own task.
+    void everySetByItsName_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("count"); // the sets of the section with the most
+        QTest::newRow("operation") << QStringLiteral("操作题") << QStringLiteral("Form7") << 2;
+        QTest::newRow("application") << QStringLiteral("应用题") << QStringLiteral("Form8") << 4;
+    }
+    void everySetByItsName()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, form);
+        QFETCH(int, count);
+        const QStringList names{QStringLiteral("第一套"), QStringLiteral("第二套"), QStringLiteral("第三套"),
+                                QStringLiteral("第四套")};
+        const bool operation = form == QLatin1String("Form7");
+        // Each set of the kind: its section, number and the task the window shows for it.
+        struct Set {
+            QString chapter, section;
+            int set;
+            QString task;
+        };
+        std::vector<Set> all;
+        if (operation) {
+            for (const study::OperationSet &s : study::operationSets()) {
+                QStringList steps = s.steps;
+                while (steps.size() < 5)
+                    steps << QString();
+                all.push_back({s.chapter, s.section, s.set, QStringLiteral("\n") + steps.join(QStringLiteral("\n\n"))});
+            }
+        } else {
+            for (const study::ApplicationSet &s : study::applicationSets())
+                all.push_back({s.chapter, s.section, s.set, s.task.first()});
+        }
+        const auto setsOf = [&all](const Set &s) {
+            return std::count_if(all.begin(), all.end(),
+                                 [&s](const Set &t) { return t.chapter == s.chapter && t.section == s.section; });
+        };
+        const Set &most = *std::max_element(all.begin(), all.end(),
+                                            [&](const Set &x, const Set &y) { return setsOf(x) < setsOf(y); });
+        QCOMPARE(int(setsOf(most)), count);
+        int chapter = -1;
+        for (int c = 0; c < int(study::chapters().size()); ++c)
+            if (study::chapters().at(c).caption == most.chapter)
+                chapter = c;
+        QVERIFY(chapter >= 0);
+        const int section = int(study::chapters().at(chapter).sections.indexOf(most.section));
+        QVERIFY(section >= 0);
+        const QString where = QStringLiteral("%1, %2 / %3").arg(form, most.chapter, most.section);
+
+        QVERIFY(chooseChapter(chapter));
+        QVERIFY(chooseSection(section));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        FIND(ComboBox, types, QStringLiteral("Form6"), QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(types, kind));
+        FIND_WINDOW(w, form);
+        QVERIFY(w->isVisible());
+        FIND(ListBox, sets, w, QStringLiteral("List1"));
+        QCOMPARE(sets->count(), count);
+        for (int i = 0; i < count; ++i)
+            QVERIFY2(
+                sets->item(i)->text() == names.at(i),
+                qPrintable(QStringLiteral("%1: row %2 reads \"%3\"").arg(where).arg(i).arg(sets->item(i)->text())));
+
+        // Each row clicked, the first again last; the learner scrolls the list to bring it into view.
+        QList<int> rows;
+        for (int i = 1; i < count; ++i)
+            rows << i;
+        rows << 0;
+        for (int i : rows) {
+            QListWidgetItem *item = sets->item(i);
+            sets->scrollToItem(item);
+            QTest::mouseClick(sets->viewport(), Qt::LeftButton, {}, sets->visualItemRect(item).center());
+            const QString row = QStringLiteral("%1, %2").arg(where, names.at(i));
+            QVERIFY2(sets->listIndex() == i, qPrintable(row + QStringLiteral(": the click chose no row")));
+            const auto own = std::find_if(all.begin(), all.end(), [&](const Set &s) {
+                return s.chapter == most.chapter && s.section == most.section && s.set == i;
+            });
+            QVERIFY2(own != all.end(), qPrintable(row));
+            FOUND(task, testing::shown(w, operation ? QStringLiteral("Label3") : QStringLiteral("Text1")));
+            const QString shownTask = operation ? task : task.section(QStringLiteral("\r\n"), 0, 0);
+            QVERIFY2(shownTask == own->task,
+                     qPrintable(row + QStringLiteral(": the task shown is \"%1\"")
+                                          .arg(shownTask.left(80).replace(QLatin1Char('\n'), QStringLiteral("\\n")))));
+        }
+    }
+
     void aSetWithoutReferenceProgramHasNoHint()
     {
         Form *app = nullptr;
