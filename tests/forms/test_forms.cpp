@@ -1064,8 +1064,10 @@ private slots:
         for (const QString &name : minimised) {
             FIND_WINDOW(w, name);
             QVERIFY2(w->isVisible(), qPrintable(name));
-            // Minimised as a window manager does it: the window is told so once the platform has
-            // minimised it. The exam bar comes back from that by itself.
+            // Minimised as a window manager does it, once it has put the window on screen: the
+            // window is told so once the platform has minimised it. The exam bar comes back from
+            // that by itself.
+            QVERIFY2(QTest::qWaitForWindowExposed(w), qPrintable(name));
             MinimiseWatch watch(w);
             const int requests = way == QLatin1String("burst") ? 10 : 1;
             for (int i = 0; i < requests; ++i) {
