@@ -80,17 +80,6 @@ Step row(const QString &form, const QString &list, int k)
         testing::settle();
     });
 }
-
-// The names of the program's windows on show, sorted.
-QStringList formsOnShow()
-{
-    QStringList names;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<Form *>(w) && w->isVisible())
-            names << w->objectName();
-    names.sort();
-    return names;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
@@ -285,7 +274,7 @@ private slots:
         expectedOnShow << leadsTo;
         expectedOnShow.removeDuplicates();
         expectedOnShow.sort();
-        QCOMPARE(formsOnShow().join(QStringLiteral(", ")), expectedOnShow.join(QStringLiteral(", ")));
+        QCOMPARE(testing::windowsOnShow().join(QStringLiteral(", ")), expectedOnShow.join(QStringLiteral(", ")));
         QStringList expectedLoaded = expectedOnShow + hidden;
         expectedLoaded.sort();
         QStringList loaded = Forms::loaded();

@@ -177,16 +177,6 @@ QStringList seenIn(const QWidget *window)
     return seen;
 }
 
-QStringList windowsOnShow()
-{
-    QStringList shown;
-    for (const QString &name : Forms::loaded())
-        if (Forms::find(name)->isVisible())
-            shown << name;
-    shown.sort();
-    return shown;
-}
-
 // Takes the keyboard into the group of options that `option` is in, as a learner does: the window
 // made active (as a click into it makes it), then Tab until the keyboard is on one of the group's
 // options. A group takes one stop of Tab, at the option the keyboard was on last.
@@ -590,7 +580,7 @@ private slots:
         FIND_WINDOW(hiddenWindow, hidden);
         QPointer<Form> window = hiddenWindow;
         const QStringList before = stateOf(window);
-        const QStringList onShowBefore = windowsOnShow();
+        const QStringList onShowBefore = testing::windowsOnShow();
 
         int acted = 0;
         QStringList opened; // lists and menus that dropped down, if only until the next action
@@ -624,7 +614,7 @@ private slots:
         testing::settle();
 
         QVERIFY(window && Forms::find(hidden) == window && window->isHidden());
-        QCOMPARE(windowsOnShow(), onShowBefore);
+        QCOMPARE(testing::windowsOnShow(), onShowBefore);
         QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1String("; "))));
         QVERIFY2(openLists().isEmpty(), qPrintable(openLists().join(QLatin1String("; "))));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
@@ -694,7 +684,7 @@ private slots:
         }
         QTest::qWait(300);
         testing::settle();
-        QCOMPARE(windowsOnShow(), onShow);
+        QCOMPARE(testing::windowsOnShow(), onShow);
         // A window left behind keeps what it held.
         if (window && Forms::find(start) == window)
             QCOMPARE(stateOf(window), before);
@@ -807,7 +797,7 @@ private slots:
                     COMPARE_SHOWN(w, QStringLiteral("Text1"),
                                   i == questions->front().key ? QStringLiteral("正确") : QStringLiteral("错误"));
                 }
-                const QStringList seen = seenIn(w) + windowsOnShow();
+                const QStringList seen = seenIn(w) + testing::windowsOnShow();
                 if (way == Way::Mouse)
                     byMouse = seen;
                 else

@@ -81,17 +81,6 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
     });
 }
 
-// Fails the running test unless the control `name` of `form` shows `expected`; the failure names
-// `where` (the window, the chapter, the question) and both texts.
-[[nodiscard]] bool showsThere(const QString &where, const QString &form, const QString &name, const QString &expected)
-{
-    return testing::passed([&] {
-        FOUND(text, testing::shown(form, name));
-        QVERIFY2(text == expected, qPrintable(QStringLiteral("%1: %2.%3 shows\n    %4\n  where it belongs\n    %5")
-                                                  .arg(where, form, name, text, expected)));
-    });
-}
-
 // A quiz window on show at the start of a chapter: the chapter in its list, the prompt, the four
 // placeholder captions, an empty card and no question counted.
 [[nodiscard]] bool atChapterStart(const QString &form, const QString &chapter)
@@ -265,15 +254,15 @@ private slots:
                 const QString where = QStringLiteral("%1 %2, question %3 of %4").arg(form, bank.chapter).arg(q).arg(n);
                 const auto one = [&] {
                     QVERIFY(next(form));
-                    QVERIFY(showsThere(where, form, QStringLiteral("Text1"), question.lines.join(crlf)));
+                    QVERIFY(testing::showsThere(where, form, QStringLiteral("Text1"), question.lines.join(crlf)));
                     for (int i = 0; i < 4; ++i)
-                        QVERIFY(showsThere(where, form, QStringLiteral("Optbutton(%1)").arg(i),
+                        QVERIFY(testing::showsThere(where, form, QStringLiteral("Optbutton(%1)").arg(i),
                                            question.options[i].join(crlf)));
                     const QChar letter = QChar(u'A' + (q - 1) % 4);
                     QVERIFY(answer(form, letter));
                     letters += letter;
                     for (int row = 1; row <= 40; ++row)
-                        QVERIFY(showsThere(where, form, QuizWindow::answerLabelName(row),
+                        QVERIFY(testing::showsThere(where, form, QuizWindow::answerLabelName(row),
                                            row <= q ? QString(letters.at(row - 1)) : QString()));
                 };
                 QVERIFY2(testing::passed(one), qPrintable(where));

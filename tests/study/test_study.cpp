@@ -99,15 +99,14 @@ std::optional<QString> overview(std::source_location at = std::source_location::
     });
 }
 
-// Fails the running test unless the control `name` of `form` shows `expected`; the failure names
-// `where` (the window, the section, the question or set) and both texts.
-[[nodiscard]] bool showsThere(const QString &where, const QString &form, const QString &name, const QString &expected)
+// What the operation window's task label shows for a set: each of its five steps on a line of
+// its own, one line feed before the first and two between steps, a step the set lacks empty.
+QString operationTask(const study::OperationSet &set)
 {
-    return testing::passed([&] {
-        FOUND(text, testing::shown(form, name));
-        QVERIFY2(text == expected, qPrintable(QStringLiteral("%1: %2.%3 shows\n    %4\n  where it belongs\n    %5")
-                                                  .arg(where, form, name, text, expected)));
-    });
+    QString text;
+    for (int step = 0; step < 5; ++step)
+        text += (step == 0 ? QStringLiteral("\n") : QStringLiteral("\n\n")) + set.steps.value(step);
+    return text;
 }
 
 // The text that the label `name` of `form` holds, or `design`, its design text, where the window
@@ -489,10 +488,10 @@ private slots:
                         const study::Exercise &e = questions->at(k);
                         const bool vbWindow = form == QLatin1String("Form6");
                         QVERIFY(click(form, QStringLiteral("cmd(1)")));
-                        QVERIFY(showsThere(where, form, vbWindow ? QStringLiteral("Text2") : QStringLiteral("Label1"),
+                        QVERIFY(testing::showsThere(where, form, vbWindow ? QStringLiteral("Text2") : QStringLiteral("Label1"),
                                            e.lines.join(crlf)));
                         for (int i = 0; i < 4; ++i)
-                            QVERIFY(showsThere(where, form, QStringLiteral("Optbutton(%1)").arg(i),
+                            QVERIFY(testing::showsThere(where, form, QStringLiteral("Optbutton(%1)").arg(i),
                                                e.options[i].join(crlf)));
                         // The Visual Basic window's step closed the commentary; the public-basics
                         // window's left the one of the question before on show.
@@ -501,21 +500,21 @@ private slots:
                         else if (const Form *kept = Forms::find(QStringLiteral("Form9")); k > 0)
                             QVERIFY2(kept && kept->isVisible(), qPrintable(where));
                         QVERIFY(click(form, QStringLiteral("Optbutton(%1)").arg(e.key)));
-                        QVERIFY(showsThere(where, form, QStringLiteral("Text1"), QStringLiteral("正确")));
+                        QVERIFY(testing::showsThere(where, form, QStringLiteral("Text1"), QStringLiteral("正确")));
                         QVERIFY(click(form, QStringLiteral("Optbutton(%1)").arg((e.key + 1 + k % 3) % 4)));
-                        QVERIFY(showsThere(where, form, QStringLiteral("Text1"), QStringLiteral("错误")));
+                        QVERIFY(testing::showsThere(where, form, QStringLiteral("Text1"), QStringLiteral("错误")));
                         const QString held = commentary();
                         QVERIFY(click(form, QStringLiteral("Command1")));
                         FIND_WINDOW(shown, QStringLiteral("Form9"));
                         QVERIFY2(shown->isVisible(), qPrintable(where));
-                        QVERIFY(showsThere(where, QStringLiteral("Form9"), QStringLiteral("Label2"),
+                        QVERIFY(testing::showsThere(where, QStringLiteral("Form9"), QStringLiteral("Label2"),
                                            !e.commentary.isEmpty() ? e.commentary : held));
                     };
                     const auto fillIn = [&] {
                         const study::FillIn &f = fillIns->at(k);
                         QVERIFY(click(form, QStringLiteral("Command1(1)")));
-                        QVERIFY(showsThere(where, form, QStringLiteral("Label2"), f.text));
-                        QVERIFY(showsThere(where, form, QStringLiteral("Text1"), QString()));
+                        QVERIFY(testing::showsThere(where, form, QStringLiteral("Label2"), f.text));
+                        QVERIFY(testing::showsThere(where, form, QStringLiteral("Text1"), QString()));
                         QVERIFY2(!Forms::isLoaded(QStringLiteral("Form9")), qPrintable(where));
                         FIND(TextBox, answer, form, QStringLiteral("Text1"));
                         QVERIFY(click(form, QStringLiteral("Text1")));
@@ -524,25 +523,21 @@ private slots:
                         QVERIFY(click(form, QStringLiteral("Command2")));
                         FIND_WINDOW(shown, QStringLiteral("Form9"));
                         QVERIFY2(shown->isVisible(), qPrintable(where));
-                        QVERIFY(showsThere(where, QStringLiteral("Form9"), QStringLiteral("Label2"),
+                        QVERIFY(testing::showsThere(where, QStringLiteral("Form9"), QStringLiteral("Label2"),
                                            QStringLiteral("你输入的答案是：") + typed + QStringLiteral("\n\n") +
                                                f.answer + QStringLiteral("\n\n ")));
                     };
                     const auto operation = [&] {
                         const study::OperationSet &set = *operations.at(k);
                         QVERIFY(chooseSet(form, k));
-                        QString steps;
-                        for (int step = 0; step < 5; ++step)
-                            steps +=
-                                (step == 0 ? QStringLiteral("\n") : QStringLiteral("\n\n")) + set.steps.value(step);
-                        QVERIFY(showsThere(where, form, QStringLiteral("Label3"), steps));
+                        QVERIFY(testing::showsThere(where, form, QStringLiteral("Label3"), operationTask(set)));
                         for (int step = 0; step < 5; ++step) {
                             const QString held =
                                 heldOr(QStringLiteral("Form30"), QStringLiteral("Label1"), QStringLiteral("Label1"));
                             QVERIFY(click(form, QStringLiteral("Command1(%1)").arg(step)));
                             FIND_WINDOW(hint, QStringLiteral("Form30"));
                             QVERIFY2(hint->isVisible(), qPrintable(where));
-                            QVERIFY(showsThere(where + QStringLiteral(", \"?\" of step %1").arg(step + 1),
+                            QVERIFY(testing::showsThere(where + QStringLiteral(", \"?\" of step %1").arg(step + 1),
                                                QStringLiteral("Form30"), QStringLiteral("Label1"),
                                                set.hints[step].value_or(held)));
                         }
@@ -550,7 +545,7 @@ private slots:
                     const auto application = [&] {
                         const study::ApplicationSet &set = *applications.at(k);
                         QVERIFY(chooseSet(form, k));
-                        QVERIFY(showsThere(where, form, QStringLiteral("Text1"), set.task.join(crlf)));
+                        QVERIFY(testing::showsThere(where, form, QStringLiteral("Text1"), set.task.join(crlf)));
 
                         // "提示"
                         const auto referenceShown = [] {
@@ -562,12 +557,12 @@ private slots:
                         QVERIFY(click(form, QStringLiteral("Command1")));
                         if (!set.program.isEmpty()) {
                             QVERIFY2(referenceShown(), qPrintable(where));
-                            QVERIFY(showsThere(where, QStringLiteral("Form51"), QStringLiteral("Text1"),
+                            QVERIFY(testing::showsThere(where, QStringLiteral("Form51"), QStringLiteral("Text1"),
                                                set.program.join(crlf)));
                         } else {
                             QVERIFY2(referenceShown() == wasShown, qPrintable(where));
                             if (Forms::isLoaded(QStringLiteral("Form51")))
-                                QVERIFY(showsThere(where, QStringLiteral("Form51"), QStringLiteral("Text1"), held));
+                                QVERIFY(testing::showsThere(where, QStringLiteral("Form51"), QStringLiteral("Text1"), held));
                             // Closed by its close box, it stays closed.
                             if (wasShown)
                                 Forms::find(QStringLiteral("Form51"))->close();
@@ -914,15 +909,14 @@ private slots:
         const QString chapterCaption = study::chapters().at(chapter).caption;
         FIND(ListBox, list, window(), QStringLiteral("List1"));
         const QString sectionName = list->text();
-        // The task of set k of the section: an operation set's steps each on its own line, one line
-        // feed before the first and two between steps; an application set's lines joined by CR LF.
+        // The task of set k of the section: an operation set's steps, an application set's lines
+        // joined by CR LF.
         const auto task = [&](int k) {
             QString text;
             if (operation) {
                 for (const study::OperationSet &s : study::operationSets())
                     if (s.chapter == chapterCaption && s.section == sectionName && s.set == k)
-                        for (int step = 0; step < 5; ++step)
-                            text += (step == 0 ? QStringLiteral("\n") : QStringLiteral("\n\n")) + s.steps.value(step);
+                        text = operationTask(s);
             } else {
                 for (const study::ApplicationSet &s : study::applicationSets())
                     if (s.chapter == chapterCaption && s.section == sectionName && s.set == k)
@@ -1325,12 +1319,8 @@ private slots:
         };
         std::vector<Set> all;
         if (operation) {
-            for (const study::OperationSet &s : study::operationSets()) {
-                QStringList steps = s.steps;
-                while (steps.size() < 5)
-                    steps << QString();
-                all.push_back({s.chapter, s.section, s.set, QStringLiteral("\n") + steps.join(QStringLiteral("\n\n"))});
-            }
+            for (const study::OperationSet &s : study::operationSets())
+                all.push_back({s.chapter, s.section, s.set, operationTask(s)});
         } else {
             for (const study::ApplicationSet &s : study::applicationSets())
                 all.push_back({s.chapter, s.section, s.set, s.task.first()});

@@ -295,6 +295,25 @@ bool accessibleToggle(QWidget *w)
     return accessibleAction(w, QAccessibleActionInterface::toggleAction());
 }
 
+QStringList windowsOnShow()
+{
+    QStringList shown;
+    for (const QString &name : vb::Forms::loaded())
+        if (vb::Forms::find(name)->isVisible())
+            shown << name;
+    shown.sort();
+    return shown;
+}
+
+bool showsThere(const QString &where, const QString &form, const QString &name, const QString &expected)
+{
+    return passed([&] {
+        FOUND(text, shown(form, name));
+        QVERIFY2(text == expected, qPrintable(QStringLiteral("%1: %2.%3 shows\n    %4\n  where it belongs\n    %5")
+                                                  .arg(where, form, name, text, expected)));
+    });
+}
+
 bool chooseInList(QComboBox *combo, const QString &text)
 {
     return passed([&] {

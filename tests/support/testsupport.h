@@ -83,6 +83,9 @@ std::optional<QString> shown(const vb::Form *form, const QString &name,
                              std::source_location at = std::source_location::current());
 std::optional<QString> shown(const QString &form, const QString &name,
                              std::source_location at = std::source_location::current());
+// Fails the running test unless the control `name` of `form` shows `expected`; the failure names
+// `where` (the window, the section or chapter, the question or set) and both texts.
+[[nodiscard]] bool showsThere(const QString &where, const QString &form, const QString &name, const QString &expected);
 // Clicks a control with the mouse at its centre; fails when something else lies there. A control
 // it does not find fails the test at the caller's line.
 [[nodiscard]] bool click(const QString &form, const QString &name,
@@ -93,6 +96,8 @@ void typeText(QWidget *w, const QString &text);
 // A window that stands in for one the program has not built, so that the ways to it can be tried;
 // it replaces the window's definition.
 void defineStandIn(const QString &name);
+// The names of the loaded windows on show, sorted.
+QStringList windowsOnShow();
 // Lets deferred deletions run.
 void settle();
 // Every control entry of a design, those inside frames included, in the design's order.
