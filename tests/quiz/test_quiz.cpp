@@ -257,13 +257,13 @@ private slots:
                     QVERIFY(testing::showsThere(where, form, QStringLiteral("Text1"), question.lines.join(crlf)));
                     for (int i = 0; i < 4; ++i)
                         QVERIFY(testing::showsThere(where, form, QStringLiteral("Optbutton(%1)").arg(i),
-                                           question.options[i].join(crlf)));
+                                                    question.options[i].join(crlf)));
                     const QChar letter = QChar(u'A' + (q - 1) % 4);
                     QVERIFY(answer(form, letter));
                     letters += letter;
                     for (int row = 1; row <= 40; ++row)
                         QVERIFY(testing::showsThere(where, form, QuizWindow::answerLabelName(row),
-                                           row <= q ? QString(letters.at(row - 1)) : QString()));
+                                                    row <= q ? QString(letters.at(row - 1)) : QString()));
                 };
                 QVERIFY2(testing::passed(one), qPrintable(where));
                 ++walked;

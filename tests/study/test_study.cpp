@@ -488,11 +488,12 @@ private slots:
                         const study::Exercise &e = questions->at(k);
                         const bool vbWindow = form == QLatin1String("Form6");
                         QVERIFY(click(form, QStringLiteral("cmd(1)")));
-                        QVERIFY(testing::showsThere(where, form, vbWindow ? QStringLiteral("Text2") : QStringLiteral("Label1"),
-                                           e.lines.join(crlf)));
+                        QVERIFY(testing::showsThere(where, form,
+                                                    vbWindow ? QStringLiteral("Text2") : QStringLiteral("Label1"),
+                                                    e.lines.join(crlf)));
                         for (int i = 0; i < 4; ++i)
                             QVERIFY(testing::showsThere(where, form, QStringLiteral("Optbutton(%1)").arg(i),
-                                               e.options[i].join(crlf)));
+                                                        e.options[i].join(crlf)));
                         // The Visual Basic window's step closed the commentary; the public-basics
                         // window's left the one of the question before on show.
                         if (vbWindow)
@@ -508,7 +509,7 @@ private slots:
                         FIND_WINDOW(shown, QStringLiteral("Form9"));
                         QVERIFY2(shown->isVisible(), qPrintable(where));
                         QVERIFY(testing::showsThere(where, QStringLiteral("Form9"), QStringLiteral("Label2"),
-                                           !e.commentary.isEmpty() ? e.commentary : held));
+                                                    !e.commentary.isEmpty() ? e.commentary : held));
                     };
                     const auto fillIn = [&] {
                         const study::FillIn &f = fillIns->at(k);
@@ -524,8 +525,8 @@ private slots:
                         FIND_WINDOW(shown, QStringLiteral("Form9"));
                         QVERIFY2(shown->isVisible(), qPrintable(where));
                         QVERIFY(testing::showsThere(where, QStringLiteral("Form9"), QStringLiteral("Label2"),
-                                           QStringLiteral("你输入的答案是：") + typed + QStringLiteral("\n\n") +
-                                               f.answer + QStringLiteral("\n\n ")));
+                                                    QStringLiteral("你输入的答案是：") + typed +
+                                                        QStringLiteral("\n\n") + f.answer + QStringLiteral("\n\n ")));
                     };
                     const auto operation = [&] {
                         const study::OperationSet &set = *operations.at(k);
@@ -538,8 +539,8 @@ private slots:
                             FIND_WINDOW(hint, QStringLiteral("Form30"));
                             QVERIFY2(hint->isVisible(), qPrintable(where));
                             QVERIFY(testing::showsThere(where + QStringLiteral(", \"?\" of step %1").arg(step + 1),
-                                               QStringLiteral("Form30"), QStringLiteral("Label1"),
-                                               set.hints[step].value_or(held)));
+                                                        QStringLiteral("Form30"), QStringLiteral("Label1"),
+                                                        set.hints[step].value_or(held)));
                         }
                     };
                     const auto application = [&] {
@@ -558,11 +559,12 @@ private slots:
                         if (!set.program.isEmpty()) {
                             QVERIFY2(referenceShown(), qPrintable(where));
                             QVERIFY(testing::showsThere(where, QStringLiteral("Form51"), QStringLiteral("Text1"),
-                                               set.program.join(crlf)));
+                                                        set.program.join(crlf)));
                         } else {
                             QVERIFY2(referenceShown() == wasShown, qPrintable(where));
                             if (Forms::isLoaded(QStringLiteral("Form51")))
-                                QVERIFY(testing::showsThere(where, QStringLiteral("Form51"), QStringLiteral("Text1"), held));
+                                QVERIFY(testing::showsThere(where, QStringLiteral("Form51"), QStringLiteral("Text1"),
+                                                            held));
                             // Closed by its close box, it stays closed.
                             if (wasShown)
                                 Forms::find(QStringLiteral("Form51"))->close();
