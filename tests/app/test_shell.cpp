@@ -67,10 +67,7 @@ Step row(const QString &form, const QString &list, int k)
     return testing::passed([&] {
         if (s.row >= 0) {
             FIND(ListBox, list, s.form, s.control);
-            QListWidgetItem *item = list->item(s.row);
-            QVERIFY(item);
-            list->scrollToItem(item); // as the learner scrolls it into view
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+            QVERIFY(testing::clickRow(list, s.row));
         } else if (!s.choice.isEmpty()) {
             FIND(ComboBox, combo, s.form, s.control);
             QVERIFY(testing::chooseInList(combo, s.choice));

@@ -1042,9 +1042,7 @@ private slots:
             QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
             QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(12)")));
             FIND(QListWidget, sections, QStringLiteral("Form2"), QStringLiteral("List1"));
-            QVERIFY(sections->count() > 0);
-            QTest::mouseClick(sections->viewport(), Qt::LeftButton, {},
-                              sections->visualItemRect(sections->item(0)).center());
+            QVERIFY(testing::clickRow(sections, 0));
             QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
             FIND(QComboBox, types, QStringLiteral("Form6"), QStringLiteral("Combo3"));
             QVERIFY(testing::chooseInList(types, QStringLiteral("应用题")));

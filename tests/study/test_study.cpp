@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QWheelEvent>
 
 #include <map>
 
@@ -61,8 +60,7 @@ std::optional<QString> overview(std::source_location at = std::source_location::
 {
     return testing::passed([k] {
         FIND(ListBox, list, window(), QStringLiteral("List1"));
-        QListWidgetItem *item = list->item(k);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QVERIFY(testing::clickRow(list, k));
     });
 }
 
@@ -80,22 +78,12 @@ std::optional<QString> overview(std::source_location at = std::source_location::
     });
 }
 
-// Chooses set k (from 0) in the set list of an exercise window with the mouse: the wheel turned
-// over the list, a notch at a time, until the item is in sight, then a click on it.
+// Chooses set k (from 0) in the set list of an exercise window with the mouse.
 [[nodiscard]] bool chooseSet(const QString &form, int k)
 {
     return testing::passed([&] {
         FIND(ListBox, list, form, QStringLiteral("List1"));
-        QListWidgetItem *item = list->item(k);
-        QVERIFY2(item, qPrintable(QStringLiteral("%1 lists no set %2").arg(form).arg(k + 1)));
-        for (int notch = 0; !list->viewport()->rect().contains(list->visualItemRect(item)); ++notch) {
-            QVERIFY2(notch < list->count(), qPrintable(QStringLiteral("%1: set %2 out of sight").arg(form).arg(k + 1)));
-            const QPoint middle = list->viewport()->rect().center();
-            QWheelEvent wheel(middle, list->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(list->viewport(), &wheel);
-        }
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QVERIFY2(testing::clickRow(list, k), qPrintable(QStringLiteral("%1, set %2").arg(form).arg(k + 1)));
     });
 }
 
@@ -935,7 +923,7 @@ private slots:
         QVERIFY(kept && kept->isVisible());
         COMPARE_SHOWN(kept, taskControl, task(0));
         FIND(ListBox, sets, kept, QStringLiteral("List1"));
-        QTest::mouseClick(sets->viewport(), Qt::LeftButton, {}, sets->visualItemRect(sets->item(1)).center());
+        QVERIFY(testing::clickRow(sets, 1));
         COMPARE_SHOWN(kept, QStringLiteral("List1"), QStringLiteral("第二套"));
         COMPARE_SHOWN(kept, taskControl, task(1));
 
@@ -1357,15 +1345,13 @@ private slots:
                 sets->item(i)->text() == names.at(i),
                 qPrintable(QStringLiteral("%1: row %2 reads \"%3\"").arg(where).arg(i).arg(sets->item(i)->text())));
 
-        // Each row clicked, the first again last; the learner scrolls the list to bring it into view.
+        // Each row clicked, the first again last.
         QList<int> rows;
         for (int i = 1; i < count; ++i)
             rows << i;
         rows << 0;
         for (int i : rows) {
-            QListWidgetItem *item = sets->item(i);
-            sets->scrollToItem(item);
-            QTest::mouseClick(sets->viewport(), Qt::LeftButton, {}, sets->visualItemRect(item).center());
+            QVERIFY(testing::clickRow(sets, i));
             const QString row = QStringLiteral("%1, %2").arg(where, names.at(i));
             QVERIFY2(sets->listIndex() == i, qPrintable(row + QStringLiteral(": the click chose no row")));
             const auto own = std::find_if(all.begin(), all.end(), [&](const Set &s) {

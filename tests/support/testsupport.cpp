@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <utility>
@@ -293,6 +294,32 @@ bool accessiblePress(QWidget *w)
 bool accessibleToggle(QWidget *w)
 {
     return accessibleAction(w, QAccessibleActionInterface::toggleAction());
+}
+
+bool clickRow(QListWidget *list, int row)
+{
+    return passed([&] {
+        QVERIFY(list);
+        QListWidgetItem *item = list->item(row);
+        QVERIFY2(item, qPrintable(QStringLiteral("%1 has no row %2").arg(list->objectName()).arg(row)));
+        // In sight: its whole height within the list (a long row may run past the list's width).
+        const auto inSight = [&] {
+            const QRect r = list->visualItemRect(item);
+            return r.top() >= 0 && r.bottom() <= list->viewport()->rect().bottom();
+        };
+        for (int notch = 0; !inSight(); ++notch) {
+            QVERIFY2(notch < list->count(),
+                     qPrintable(QStringLiteral("%1: row %2 out of sight").arg(list->objectName()).arg(row)));
+            // Towards the row: a notch away from the learner scrolls down, towards them up.
+            const QPoint middle = list->viewport()->rect().center();
+            const int notchTowards = list->visualItemRect(item).top() < 0 ? 120 : -120;
+            QWheelEvent wheel(middle, list->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, notchTowards), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(list->viewport(), &wheel);
+        }
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).intersected(list->viewport()->rect()).center());
+    });
 }
 
 QStringList windowsOnShow()

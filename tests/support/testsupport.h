@@ -4,6 +4,7 @@
 #include "forms/registry.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QMenu>
 
 #include <QJsonObject>
@@ -91,6 +92,10 @@ std::optional<QString> shown(const QString &form, const QString &name,
 [[nodiscard]] bool click(const QString &form, const QString &name,
                          std::source_location at = std::source_location::current());
 void rightPress(QWidget *w);
+// Chooses row `row` of a list box with the mouse, as a learner does: the wheel turned over the
+// list towards the row, a notch at a time, until it is in sight, then a click on it. A row the list does not
+// have, or one the wheel never brings into sight, fails the test.
+[[nodiscard]] bool clickRow(QListWidget *list, int row);
 // Types a text key by key, Chinese characters included (as an input method delivers them).
 void typeText(QWidget *w, const QString &text);
 // A window that stands in for one the program has not built, so that the ways to it can be tried;
