@@ -313,8 +313,8 @@ bool clickRow(QListWidget *list, int row)
             // Towards the row: a notch away from the learner scrolls down, towards them up.
             const QPoint middle = list->viewport()->rect().center();
             const int notchTowards = list->visualItemRect(item).top() < 0 ? 120 : -120;
-            QWheelEvent wheel(middle, list->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, notchTowards), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(middle, list->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, notchTowards),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(list->viewport(), &wheel);
         }
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
