@@ -581,11 +581,17 @@ private slots:
 
     // Every question of every section, and every set, in each window that steps through them: at
     // each one the window shows and judges what belongs to that question or set, not to another.
-    // - the choice windows: the question, its four options, "正确" for its key and "错误" for
-    //   another option, and "分析": its commentary, or for a question without one what the
+    // The sections, how many questions or sets each has, the keys, which questions have a
+    // commentary, the kinds each section offers and the names of its sets are the exercise
+    // book's; the texts are the program's own. In each section:
+    // - the type list offers the section's kinds, and a set list names its sets;
+    // - the choice windows: the question, its four options, "正确" for the book's key and "错误"
+    //   for another option, and "分析": its commentary, or for a question without one what the
     //   commentary window holds (the Visual Basic window's step closes that window, so it shows
-    //   empty; the public-basics window's step leaves it on show with its text);
+    //   empty; the public-basics window's step leaves it on show with its text); past the last
+    //   question the count stays at the last, and the key is still right there;
     // - the fill-in window: the question, and "分析" with the answer typed there beside its own;
+    //   past the last question the count stays at the last;
     // - the operation window: the set's steps, and each "?" button's hint (where the set has none
     //   for that step, the hint window keeps its text);
     // - the application window: the set's task, its reference program on "提示" (a set without one
@@ -917,7 +923,8 @@ private slots:
         } else if (form == QLatin1String("Form5")) {
             QVERIFY(click(form, QStringLiteral("Command1(1)")));
             QVERIFY(click(form, QStringLiteral("Text1")));
-            testing::typeText(testing::find(form, QStringLiteral("Text1")), QStringLiteral("Popup"));
+            FIND(TextBox, answer, form, QStringLiteral("Text1"));
+            testing::typeText(answer, QStringLiteral("Popup"));
         } else {
             FIND(ListBox, sets, form, QStringLiteral("List1"));
             QVERIFY(chooseSet(form, sets->count() - 1));
