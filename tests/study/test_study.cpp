@@ -9,10 +9,15 @@
 #include "study/operations.h"
 #include "study/windows.h"
 
+#include "study/exercisekeys.h"
+#include "study/studytables.h"
+
 #include <QApplication>
 #include <QMenu>
+#include <QTextDocument>
 
 #include <map>
+#include <span>
 
 using namespace vb;
 using program::CurrentQuestion;
@@ -104,6 +109,192 @@ QString heldOr(const QString &form, const QString &name, const QString &design)
     return Forms::isLoaded(form) ? testing::shown(form, name).value_or(QString()) : design;
 }
 
+// ---- What chapter study offers, as the exercise book gives it (studytables.h, exercisekeys.h).
+
+constexpr int bookChapters = int(std::size(studytables::chapters));
+// The caption of chapter c, the chapter window's option Optton(c).
+QString chapterCaption(int c)
+{
+    return QString::fromUtf8(studytables::chapters[c].caption);
+}
+bool isBasics(int c)
+{
+    return studytables::chapters[c].basics;
+}
+QStringList sectionsOf(int c)
+{
+    QStringList names;
+    for (const char *name : studytables::chapters[c].sections)
+        if (name)
+            names << QString::fromUtf8(name);
+    return names;
+}
+// A section's place in the chapter window: its chapter's option and its row in the section list.
+struct Place {
+    int chapter = -1;
+    int section = -1;
+};
+Place placeOf(const QString &chapter, const QString &section)
+{
+    for (int c = 0; c < bookChapters; ++c)
+        if (chapterCaption(c) == chapter)
+            return {c, int(sectionsOf(c).indexOf(section))};
+    return {};
+}
+const exercisekeys::SectionKeys *bookSection(int c, const QString &section)
+{
+    const auto find = [&](const auto &table) -> const exercisekeys::SectionKeys * {
+        for (const exercisekeys::SectionKeys &s : table)
+            if (chapterCaption(c) == QString::fromUtf8(s.chapter) && section == QString::fromUtf8(s.section))
+                return &s;
+        return nullptr;
+    };
+    return isBasics(c) ? find(exercisekeys::basics) : find(exercisekeys::vb);
+}
+// The keys of a section's multiple-choice questions, one letter each, A to D; empty where the book
+// has none.
+QString bookKeys(int c, const QString &section)
+{
+    const exercisekeys::SectionKeys *s = bookSection(c, section);
+    return s ? QString::fromLatin1(s->keys) : QString();
+}
+// Whether question q (from 1) of a section has a commentary.
+bool bookCommentary(int c, const QString &section, int q)
+{
+    const exercisekeys::SectionKeys *s = bookSection(c, section);
+    return s && QLatin1String(s->commentaries).at(q - 1) == QLatin1Char('y');
+}
+// The option of a key letter: Optbutton(0) for A, up to Optbutton(3) for D.
+QString keyOption(QChar key)
+{
+    return QStringLiteral("Optbutton(%1)").arg(key.unicode() - u'A');
+}
+// The kinds of exercise a section offers, in the type list's order.
+QStringList bookTypes(int c, const QString &section)
+{
+    if (isBasics(c))
+        return {QStringLiteral("选择题"), QStringLiteral("填空题")};
+    for (const studytables::SectionTypes &row : studytables::sectionTypes)
+        if (chapterCaption(c) == QString::fromUtf8(row.chapter) && section == QString::fromUtf8(row.section)) {
+            QStringList types;
+            for (const char *t : row.types)
+                if (t)
+                    types << QString::fromUtf8(t);
+            return types;
+        }
+    return {};
+}
+// The sets a section's operation or application window lists, by name.
+QStringList bookSets(std::span<const studytables::SectionSets> table, const QString &chapter, const QString &section)
+{
+    QStringList names;
+    for (const studytables::SectionSets &row : table)
+        if (chapter == QString::fromUtf8(row.chapter) && section == QString::fromUtf8(row.section))
+            for (const char *name : row.sets)
+                if (name)
+                    names << QString::fromUtf8(name);
+    return names;
+}
+int bookFillIns(const QString &chapter, const QString &section)
+{
+    for (const studytables::SectionCount &row : studytables::fillIns)
+        if (chapter == QString::fromUtf8(row.chapter) && section == QString::fromUtf8(row.section))
+            return row.count;
+    return 0;
+}
+// The window of a kind of exercise (for the multiple choices, the one of the chapter's group) and
+// the two labels of its header.
+struct KindWindow {
+    QString form, chapterLabel, sectionLabel;
+};
+KindWindow windowOf(const QString &kind, bool basics)
+{
+    for (const studytables::Kind &k : studytables::kinds)
+        if (kind == QString::fromUtf8(k.kind))
+            return {QString::fromUtf8(basics && k.windows[1] ? k.windows[1] : k.windows[0]),
+                    QString::fromUtf8(k.chapterLabel), QString::fromUtf8(k.sectionLabel)};
+    return {};
+}
+
+QStringList itemsOf(const ComboBox *box)
+{
+    QStringList all;
+    for (int i = 0; i < box->count(); ++i)
+        all << box->itemText(i);
+    return all;
+}
+QStringList rowsOf(const ListBox *list)
+{
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+        all << list->item(i)->text();
+    return all;
+}
+
+// ---- The look a handler writes.
+
+// A font in the designer's words: family, points, "bold"; the family is the one named where it is
+// among the font's families (a bold 宋体 prefers a real bold face first).
+QString fontText(const QFont &f, const QString &family)
+{
+    const bool named = f.family() == family || f.families().contains(family);
+    return QStringLiteral("%1 %2%3")
+        .arg(named ? family : f.family())
+        .arg(f.pointSizeF())
+        .arg(f.bold() ? QStringLiteral(" bold") : QString());
+}
+QString alignText(Qt::Alignment a)
+{
+    return a & Qt::AlignHCenter ? QStringLiteral("centred")
+           : a & Qt::AlignRight ? QStringLiteral("right")
+                                : QStringLiteral("left");
+}
+QString alignText(Align a)
+{
+    return a == Align::Center  ? QStringLiteral("centred")
+           : a == Align::Right ? QStringLiteral("right")
+                               : QStringLiteral("left");
+}
+QString colourText(const QColor &c)
+{
+    return c.name();
+}
+// How a question area shows its text: "<alignment>, <font>, <text colour> on <background>". A text
+// box is read as it lays its text out; a label by the alignment it draws with.
+std::optional<QString> lookOf(const QString &form, const QString &name, const QString &family,
+                              std::source_location at = std::source_location::current())
+{
+    QWidget *w = testing::find<QWidget>(form, name, at);
+    if (!w)
+        return std::nullopt;
+    if (auto *box = qobject_cast<TextArea *>(w)) {
+        const QString drawn = alignText(box->document()->defaultTextOption().alignment());
+        if (drawn != alignText(box->align()))
+            return QStringLiteral("laid out %1 but aligned %2").arg(drawn, alignText(box->align()));
+        return QStringLiteral("%1, %2, %3 on %4")
+            .arg(drawn, fontText(box->font(), family), colourText(box->palette().color(QPalette::Text)),
+                 colourText(box->palette().color(QPalette::Base)));
+    }
+    if (auto *label = qobject_cast<Label *>(w))
+        return QStringLiteral("%1, %2, %3 on %4")
+            .arg(alignText(label->align()), fontText(label->font(), family), colourText(toQColor(label->foreColor())),
+                 colourText(toQColor(label->backColor())));
+    return QStringLiteral("not a text box or a label");
+}
+QString look(const QString &align, const QString &font, Colour fore, Colour back)
+{
+    return QStringLiteral("%1, %2, %3 on %4").arg(align, font, colourText(toQColor(fore)), colourText(toQColor(back)));
+}
+// The font of each option of a choice window, in order.
+QStringList optionFonts(const QString &form)
+{
+    QStringList fonts;
+    for (int i = 0; i < 4; ++i)
+        if (const auto *option = testing::find<OptionButton>(form, QStringLiteral("Optbutton(%1)").arg(i)))
+            fonts << fontText(option->font(), QString()) + QStringLiteral(" ") + option->font().families().join(u'/');
+    return fonts;
+}
+
 } // namespace
 
 class TestStudy : public QObject {
@@ -125,10 +316,14 @@ private slots:
     {
         QCOMPARE(Forms::loaded(), QStringList{QStringLiteral("Form2")});
         QCOMPARE(window()->windowTitle(), QStringLiteral("学习科目"));
-        QCOMPARE(window()->chosenChapter(), study::publicBasicsFirst());
-        QCOMPARE(study::chapters().at(study::publicBasicsFirst()).caption, QStringLiteral("数据结构与算法"));
+        const int firstBasics = int(std::find_if(std::begin(studytables::chapters), std::end(studytables::chapters),
+                                                 [](const studytables::Chapter &c) { return c.basics; }) -
+                                    std::begin(studytables::chapters));
+        QCOMPARE(chapterCaption(firstBasics), QStringLiteral("数据结构与算法"));
+        QCOMPARE(window()->chosenChapter(), firstBasics);
         // The keyboard starts on the chapter shown chosen.
-        FIND(OptionButton, chosen, window(), QStringLiteral("Optton(%1)").arg(study::publicBasicsFirst()));
+        FIND(OptionButton, chosen, window(), QStringLiteral("Optton(%1)").arg(firstBasics));
+        QCOMPARE(chosen->caption(), chapterCaption(firstBasics));
         QVERIFY(chosen->isChecked());
         QCOMPARE(window()->focusWidget(), chosen);
         FIND(ListBox, list, window(), QStringLiteral("List1"));
@@ -166,18 +361,18 @@ private slots:
     void everySectionShowsItsOwnOverview()
     {
         QSet<QString> seen;
-        const std::vector<study::Chapter> &all = study::chapters();
         const int counts[] = {3, 3, 3, 4, 4, 3, 3, 3, 3, 2, 3, 3, 3, 3, 8, 3, 5, 4};
-        QCOMPARE(all.size(), std::size(counts));
-        for (int c = 0; c < int(all.size()); ++c) {
+        QCOMPARE(std::size(studytables::chapters), std::size(counts));
+        QCOMPARE(study::chapters().size(), std::size(counts));
+        for (int c = 0; c < bookChapters; ++c) {
             QVERIFY(chooseChapter(c));
             FIND(ListBox, list, window(), QStringLiteral("List1"));
             QCOMPARE(list->count(), counts[c]);
             FIND(OptionButton, option, window(), QStringLiteral("Optton(%1)").arg(c));
-            QCOMPARE(option->text(), all.at(c).caption);
+            QCOMPARE(option->text(), chapterCaption(c));
             for (int k = 0; k < counts[c]; ++k) {
                 QVERIFY(chooseSection(k));
-                QCOMPARE(list->text(), all.at(c).sections.at(k));
+                QCOMPARE(list->text(), sectionsOf(c).value(k));
                 FOUND(text, overview());
                 QVERIFY(text.startsWith(QStringLiteral("    本部分主要")));
                 seen.insert(text);
@@ -305,7 +500,7 @@ private slots:
         FIND_WINDOW(notes, QStringLiteral("Form58"));
         QVERIFY(notes->isVisible());
         QCOMPARE(CurrentQuestion, std::int16_t(0));
-        COMPARE_SHOWN(w, QStringLiteral("Label3"), study::chapters().at(chapter).caption);
+        COMPARE_SHOWN(w, QStringLiteral("Label3"), chapterCaption(chapter));
         COMPARE_SHOWN(w, QStringLiteral("Label4"), sectionName);
         FIND(ComboBox, types, w, QStringLiteral("Combo3"));
         QCOMPARE(types->text(), QStringLiteral("选择题"));
@@ -325,9 +520,11 @@ private slots:
 
         // A walk through the section: judge, commentary, the two notices.
         const QString group = form == QLatin1String("Form6") ? QStringLiteral("vb") : QStringLiteral("basics");
-        const std::vector<study::Exercise> *questions =
-            study::exercises(group, study::chapters().at(chapter).caption, sectionName);
+        const std::vector<study::Exercise> *questions = study::exercises(group, chapterCaption(chapter), sectionName);
         QVERIFY(questions && !questions->empty());
+        const QString keys = bookKeys(chapter, sectionName);
+        QCOMPARE(int(questions->size()), int(keys.size()));
+        const int key = keys.front().unicode() - u'A';
         QVERIFY(click(form, QStringLiteral("cmd(0)")));
         FIND_WINDOW(notice, QStringLiteral("Form38"));
         QVERIFY(notice->isVisible());
@@ -336,11 +533,11 @@ private slots:
         QVERIFY(click(form, QStringLiteral("cmd(1)")));
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         const study::Exercise &first = questions->front();
-        FIND(OptionButton, right, w, QStringLiteral("Optbutton(%1)").arg(first.key));
+        FIND(OptionButton, right, w, keyOption(keys.front()));
         QTest::mouseClick(right, Qt::LeftButton);
         FIND(TextBox, verdict, w, QStringLiteral("Text1"));
         QCOMPARE(verdict->text(), QStringLiteral("正确"));
-        FIND(OptionButton, wrong, w, QStringLiteral("Optbutton(%1)").arg((first.key + 1) % 4));
+        FIND(OptionButton, wrong, w, QStringLiteral("Optbutton(%1)").arg((key + 1) % 4));
         QTest::mouseClick(wrong, Qt::LeftButton);
         QCOMPARE(verdict->text(), QStringLiteral("错误"));
         QVERIFY(click(form, QStringLiteral("Command1")));
@@ -368,9 +565,9 @@ private slots:
                       first.lines.join(QStringLiteral("\r\n")));
         QTest::mouseClick(right, Qt::LeftButton);
         QCOMPARE(verdict->text(), QStringLiteral("正确"));
-        for (std::size_t q = 1; q <= questions->size(); ++q)
+        for (int q = 1; q <= keys.size(); ++q)
             QVERIFY(click(form, QStringLiteral("cmd(1)")));
-        QCOMPARE(CurrentQuestion, std::int16_t(questions->size()));
+        QCOMPARE(CurrentQuestion, std::int16_t(keys.size()));
         FIND(Label, doneText, QStringLiteral("Form38"), QStringLiteral("Label1"));
         QVERIFY(doneText->caption().contains(QStringLiteral("已做完")));
 
@@ -384,11 +581,17 @@ private slots:
 
     // Every question of every section, and every set, in each window that steps through them: at
     // each one the window shows and judges what belongs to that question or set, not to another.
-    // - the choice windows: the question, its four options, "正确" for its key and "错误" for
-    //   another option, and "分析": its commentary, or for a question without one what the
+    // The sections, how many questions or sets each has, the keys, which questions have a
+    // commentary, the kinds each section offers and the names of its sets are the exercise
+    // book's; the texts are the program's own. In each section:
+    // - the type list offers the section's kinds, and a set list names its sets;
+    // - the choice windows: the question, its four options, "正确" for the book's key and "错误"
+    //   for another option, and "分析": its commentary, or for a question without one what the
     //   commentary window holds (the Visual Basic window's step closes that window, so it shows
-    //   empty; the public-basics window's step leaves it on show with its text);
+    //   empty; the public-basics window's step leaves it on show with its text); past the last
+    //   question the count stays at the last, and the key is still right there;
     // - the fill-in window: the question, and "分析" with the answer typed there beside its own;
+    //   past the last question the count stays at the last;
     // - the operation window: the set's steps, and each "?" button's hint (where the set has none
     //   for that step, the hint window keeps its text);
     // - the application window: the set's task, its reference program on "提示" (a set without one
@@ -430,30 +633,46 @@ private slots:
                     sampleForms << sample;
         const auto commentary = [] { return heldOr(QStringLiteral("Form9"), QStringLiteral("Label2"), QString()); };
 
+        const bool sets = form == QLatin1String("Form7") || form == QLatin1String("Form8");
         int walked = 0;
-        for (int c = 0; c < int(study::chapters().size()); ++c) {
-            const study::Chapter &chapter = study::chapters().at(c);
-            if (chapter.group != group)
+        // The sections, their questions or sets and the keys as the book gives them; the texts
+        // from the program's content.
+        for (int c = 0; c < bookChapters; ++c) {
+            if (isBasics(c) != (group == QLatin1String("basics")))
                 continue;
-            for (int s = 0; s < chapter.sections.size(); ++s) {
-                const QString &section = chapter.sections.at(s);
-                const std::vector<study::Exercise> *questions = study::exercises(group, chapter.caption, section);
-                const std::vector<study::FillIn> *fillIns = study::fillIns(chapter.caption, section);
+            const QString caption = chapterCaption(c);
+            const QStringList sections = sectionsOf(c);
+            for (int s = 0; s < sections.size(); ++s) {
+                const QString &section = sections.at(s);
+                const QString keys = bookKeys(c, section);
+                const QStringList setNames =
+                    form == QLatin1String("Form7")   ? bookSets(studytables::operationSets, caption, section)
+                    : form == QLatin1String("Form8") ? bookSets(studytables::applicationSets, caption, section)
+                                                     : QStringList();
+                const int n = form == QLatin1String("Form5") ? bookFillIns(caption, section)
+                              : sets                         ? int(setNames.size())
+                                                             : int(keys.size());
+                if (n == 0)
+                    continue; // no sets of that kind in this section
+                const std::vector<study::Exercise> *questions = study::exercises(group, caption, section);
+                const std::vector<study::FillIn> *fillIns = study::fillIns(caption, section);
                 QVERIFY2(questions && fillIns, qPrintable(section));
                 std::map<int, const study::OperationSet *> operations; // by set number
                 for (const study::OperationSet &set : study::operationSets())
-                    if (set.chapter == chapter.caption && set.section == section)
+                    if (set.chapter == caption && set.section == section)
                         operations[set.set] = &set;
                 std::map<int, const study::ApplicationSet *> applications;
                 for (const study::ApplicationSet &set : study::applicationSets())
-                    if (set.chapter == chapter.caption && set.section == section)
+                    if (set.chapter == caption && set.section == section)
                         applications[set.set] = &set;
-                const int n = form == QLatin1String("Form5")   ? int(fillIns->size())
-                              : form == QLatin1String("Form7") ? int(operations.size())
-                              : form == QLatin1String("Form8") ? int(applications.size())
-                                                               : int(questions->size());
-                if (n == 0)
-                    continue; // no sets of that kind in this section
+                const int held = form == QLatin1String("Form5")   ? int(fillIns->size())
+                                 : form == QLatin1String("Form7") ? int(operations.size())
+                                 : form == QLatin1String("Form8") ? int(applications.size())
+                                                                  : int(questions->size());
+                QVERIFY2(held == n, qPrintable(QStringLiteral("%1 %2 / %3: the book has %4, the program %5")
+                                                   .arg(form, caption, section)
+                                                   .arg(n)
+                                                   .arg(held)));
 
                 QVERIFY(chooseChapter(c));
                 QVERIFY(chooseSection(s));
@@ -464,14 +683,24 @@ private slots:
                 }
                 FIND_WINDOW(w, form);
                 QVERIFY2(w->isVisible(), qPrintable(section));
+                // The type list offers the section's kinds; a set list names the section's sets.
+                FIND(ComboBox, types, w, QStringLiteral("Combo3"));
+                QVERIFY2(itemsOf(types) == bookTypes(c, section),
+                         qPrintable(QStringLiteral("%1 %2 / %3: the type list offers %4")
+                                        .arg(form, caption, section, itemsOf(types).join(u'/'))));
+                if (sets) {
+                    FIND(ListBox, setList, w, QStringLiteral("List1"));
+                    QVERIFY2(rowsOf(setList) == setNames,
+                             qPrintable(QStringLiteral("%1 %2 / %3: the set list names %4")
+                                            .arg(form, caption, section, rowsOf(setList).join(u'/'))));
+                }
 
                 for (int k = 0; k < n; ++k) {
-                    const bool sets = form == QLatin1String("Form7") || form == QLatin1String("Form8");
-                    const QString where = QStringLiteral("%1 %2 / %3, %4 %5 of %6")
-                                              .arg(form, chapter.caption, section,
-                                                   sets ? QStringLiteral("set") : QStringLiteral("question"))
-                                              .arg(k + 1)
-                                              .arg(n);
+                    const QString where =
+                        QStringLiteral("%1 %2 / %3, %4 %5 of %6")
+                            .arg(form, caption, section, sets ? QStringLiteral("set") : QStringLiteral("question"))
+                            .arg(k + 1)
+                            .arg(n);
                     const auto choice = [&] {
                         const study::Exercise &e = questions->at(k);
                         const bool vbWindow = form == QLatin1String("Form6");
@@ -488,16 +717,23 @@ private slots:
                             QVERIFY2(!Forms::isLoaded(QStringLiteral("Form9")), qPrintable(where));
                         else if (const Form *kept = Forms::find(QStringLiteral("Form9")); k > 0)
                             QVERIFY2(kept && kept->isVisible(), qPrintable(where));
-                        QVERIFY(click(form, QStringLiteral("Optbutton(%1)").arg(e.key)));
-                        QVERIFY(testing::showsThere(where, form, QStringLiteral("Text1"), QStringLiteral("正确")));
-                        QVERIFY(click(form, QStringLiteral("Optbutton(%1)").arg((e.key + 1 + k % 3) % 4)));
+                        // The book's key is right, another option wrong.
+                        const int key = keys.at(k).unicode() - u'A';
+                        QVERIFY(click(form, keyOption(keys.at(k))));
+                        QVERIFY(testing::showsThere(where + QStringLiteral(", key %1").arg(keys.at(k)), form,
+                                                    QStringLiteral("Text1"), QStringLiteral("正确")));
+                        QVERIFY(click(form, QStringLiteral("Optbutton(%1)").arg((key + 1 + k % 3) % 4)));
                         QVERIFY(testing::showsThere(where, form, QStringLiteral("Text1"), QStringLiteral("错误")));
+                        const bool commented = bookCommentary(c, section, k + 1);
+                        QVERIFY2(commented == !e.commentary.isEmpty(),
+                                 qPrintable(where + QStringLiteral(": a commentary where the book has none, or none "
+                                                                   "where it has one")));
                         const QString held = commentary();
                         QVERIFY(click(form, QStringLiteral("Command1")));
                         FIND_WINDOW(shown, QStringLiteral("Form9"));
                         QVERIFY2(shown->isVisible(), qPrintable(where));
                         QVERIFY(testing::showsThere(where, QStringLiteral("Form9"), QStringLiteral("Label2"),
-                                                    !e.commentary.isEmpty() ? e.commentary : held));
+                                                    commented ? e.commentary : held));
                     };
                     const auto fillIn = [&] {
                         const study::FillIn &f = fillIns->at(k);
@@ -583,12 +819,304 @@ private slots:
                     QVERIFY2(passed, qPrintable(where));
                     ++walked;
                 }
+                // Past the last question the count stays at the book's last; a choice there is
+                // judged against its key still.
+                if (!sets) {
+                    const bool fill = form == QLatin1String("Form5");
+                    QVERIFY(click(form, fill ? QStringLiteral("Command1(1)") : QStringLiteral("cmd(1)")));
+                    QVERIFY2(CurrentQuestion == n,
+                             qPrintable(QStringLiteral("%1 %2 / %3: past question %4 the count is %5")
+                                            .arg(form, caption, section)
+                                            .arg(n)
+                                            .arg(CurrentQuestion)));
+                    if (!fill) {
+                        QVERIFY(click(form, keyOption(keys.back())));
+                        QVERIFY(testing::showsThere(
+                            QStringLiteral("%1 %2 / %3, past question %4").arg(form, caption, section).arg(n), form,
+                            QStringLiteral("Text1"), QStringLiteral("正确")));
+                    }
+                }
                 QVERIFY(click(form, backButton.value(form)));
                 testing::settle();
                 QVERIFY2(window()->isVisible(), qPrintable(section));
             }
         }
         QCOMPARE(walked, count);
+    }
+
+    // The way into the exercises from the chapter window starts the exercise windows of the new
+    // section afresh: each window it unloads is loaded again on the new section, and the
+    // public-basics choice window, which it keeps, is written over. Each row leaves a window with
+    // the learner's work in it on one section, hidden by a switch to another kind, goes back to
+    // the chapter window from there (the window left stays loaded, hidden), chooses a section
+    // with other content and enters the same window again: it shows the new section, its kinds,
+    // its sets and its first question or task, nothing of the first.
+    void theWayInStartsEachExerciseWindowOnTheNewSection_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("kind");    // picked in the choice window to enter it; none: the choice window
+        QTest::addColumn<QString>("leaveBy"); // the kind it is left for
+        QTest::addColumn<QString>("firstChapter");
+        QTest::addColumn<QString>("firstSection");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("section");
+        const auto row = [](const char *name, const char *form, const char *kind, const char *leaveBy,
+                            const char *firstChapter, const char *firstSection, const char *chapter,
+                            const char *section) {
+            QTest::newRow(name) << QString::fromUtf8(form) << QString::fromUtf8(kind) << QString::fromUtf8(leaveBy)
+                                << QString::fromUtf8(firstChapter) << QString::fromUtf8(firstSection)
+                                << QString::fromUtf8(chapter) << QString::fromUtf8(section);
+        };
+        // Sections whose type lists differ (操作题 and 应用题), whose set lists differ in length.
+        row("Form6, left for the fill-ins", "Form6", "", "填空题", "Visual Basic程序设计基础", "常用函数",
+            "Visual Basic控制结构", "选择控制结构");
+        row("Form5, left for the choices", "Form5", "填空题", "选择题", "Visual Basic程序设计基础", "常用函数",
+            "Visual Basic控制结构", "选择控制结构");
+        row("Form7, two sets, then one", "Form7", "操作题", "选择题", "Visual Basic程序设计基础", "常用函数",
+            "Visual Basic程序设计基础", "运算符与表达式");
+        row("Form8, four sets, then one", "Form8", "应用题", "选择题", "常用标准控件", "按钮控件和选择控件",
+            "Visual Basic控制结构", "选择控制结构");
+        row("Form47, kept, left for the fill-ins", "Form47", "", "填空题", "数据结构与算法", "算法", "数据库设计基础",
+            "数据模型");
+    }
+    void theWayInStartsEachExerciseWindowOnTheNewSection()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, kind);
+        QFETCH(QString, leaveBy);
+        QFETCH(QString, firstChapter);
+        QFETCH(QString, firstSection);
+        QFETCH(QString, chapter);
+        QFETCH(QString, section);
+        const Place first = placeOf(firstChapter, firstSection);
+        const Place place = placeOf(chapter, section);
+        QVERIFY(first.section >= 0 && place.section >= 0);
+        const bool basics = isBasics(place.chapter);
+        const KindWindow entered = windowOf(kind.isEmpty() ? QStringLiteral("选择题") : kind, basics);
+        QCOMPARE(entered.form, form);
+        const QString choice = windowOf(QStringLiteral("选择题"), basics).form;
+        const QString left = windowOf(leaveBy, basics).form;
+        const QHash<QString, QString> backButton{{QStringLiteral("Form6"), QStringLiteral("Command5")},
+                                                 {QStringLiteral("Form47"), QStringLiteral("Command5")},
+                                                 {QStringLiteral("Form5"), QStringLiteral("Command3")}};
+        const bool choices = kind.isEmpty();
+        const QString crlf = QStringLiteral("\r\n");
+        const auto enter = [&](Place p) {
+            QVERIFY(chooseChapter(p.chapter));
+            QVERIFY(chooseSection(p.section));
+            QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+            if (!choices) {
+                FIND(ComboBox, types, choice, QStringLiteral("Combo3"));
+                QVERIFY(testing::chooseInList(types, kind));
+            }
+            FIND_WINDOW(w, form);
+            QVERIFY(w->isVisible());
+        };
+
+        // The first section: work left in the window.
+        QVERIFY(testing::passed([&] { enter(first); }));
+        if (choices) {
+            QVERIFY(click(form, QStringLiteral("cmd(1)")));
+            QVERIFY(click(form, QStringLiteral("Optbutton(1)")));
+            FOUND(verdict, testing::shown(form, QStringLiteral("Text1")));
+            QVERIFY(!verdict.isEmpty());
+        } else if (form == QLatin1String("Form5")) {
+            QVERIFY(click(form, QStringLiteral("Command1(1)")));
+            QVERIFY(click(form, QStringLiteral("Text1")));
+            FIND(TextBox, answer, form, QStringLiteral("Text1"));
+            testing::typeText(answer, QStringLiteral("Popup"));
+        } else {
+            FIND(ListBox, sets, form, QStringLiteral("List1"));
+            QVERIFY(chooseSet(form, sets->count() - 1));
+        }
+        FIND(ComboBox, types, form, QStringLiteral("Combo3"));
+        QVERIFY(testing::chooseInList(types, leaveBy));
+        FIND_WINDOW(leftFor, left);
+        QVERIFY(leftFor->isVisible());
+        QVERIFY(click(left, backButton.value(left)));
+        testing::settle();
+        QVERIFY(window()->isVisible());
+        QVERIFY2(Forms::isLoaded(form), "the window left is still loaded, hidden");
+
+        // The new section.
+        QVERIFY(testing::passed([&] { enter(place); }));
+        FIND_WINDOW(w, form);
+        const QString where = QStringLiteral("%1 on %2 / %3, after %4").arg(form, chapter, section, firstSection);
+        QVERIFY(testing::showsThere(where, form, entered.chapterLabel, chapter));
+        QVERIFY(testing::showsThere(where, form, entered.sectionLabel, section));
+        FIND(ComboBox, typeList, w, QStringLiteral("Combo3"));
+        QVERIFY2(itemsOf(typeList) == bookTypes(place.chapter, section),
+                 qPrintable(where + QStringLiteral(": the type list offers ") + itemsOf(typeList).join(u'/')));
+        FIND(ListBox, setList, w, QStringLiteral("List1"));
+        const QStringList sets =
+            form == QLatin1String("Form7")   ? bookSets(studytables::operationSets, chapter, section)
+            : form == QLatin1String("Form8") ? bookSets(studytables::applicationSets, chapter, section)
+            : form == QLatin1String("Form5") ? QStringList{QStringLiteral("共一套")}
+                                             : QStringList{QString::fromUtf8(studytables::setNames[0])};
+        QVERIFY2(rowsOf(setList) == sets,
+                 qPrintable(where + QStringLiteral(": the set list names ") + rowsOf(setList).join(u'/')));
+        QCOMPARE(setList->listIndex(), 0);
+
+        if (form == QLatin1String("Form7")) {
+            const study::OperationSet *task = nullptr;
+            for (const study::OperationSet &s : study::operationSets())
+                if (s.chapter == chapter && s.section == section && s.set == 0)
+                    task = &s;
+            QVERIFY(task);
+            QVERIFY(testing::showsThere(where, form, QStringLiteral("Label3"), operationTask(*task)));
+        } else if (form == QLatin1String("Form8")) {
+            const study::ApplicationSet *task = nullptr;
+            for (const study::ApplicationSet &s : study::applicationSets())
+                if (s.chapter == chapter && s.section == section && s.set == 0)
+                    task = &s;
+            QVERIFY(task);
+            QVERIFY(testing::showsThere(where, form, QStringLiteral("Text1"), task->task.join(crlf)));
+        } else if (form == QLatin1String("Form5")) {
+            QVERIFY(testing::showsThere(where, form, QStringLiteral("Label2"),
+                                        QStringLiteral("请单击“下一题”按钮开始做填空题")));
+            FIND(Label, prompt, w, QStringLiteral("Label2"));
+            QCOMPARE(prompt->align(), Align::Center);
+            QVERIFY(testing::showsThere(where, form, QStringLiteral("Text1"), QString()));
+            const std::vector<study::FillIn> *questions = study::fillIns(chapter, section);
+            QVERIFY(questions && !questions->empty());
+            QVERIFY(click(form, QStringLiteral("Command1(1)")));
+            QVERIFY(testing::showsThere(where, form, QStringLiteral("Label2"), questions->front().text));
+        } else {
+            const QString area = form == QLatin1String("Form6") ? QStringLiteral("Text2") : QStringLiteral("Label1");
+            QVERIFY(testing::showsThere(where, form, area, QStringLiteral("请单击“下一题”按钮开始做第一套题")));
+            // The Visual Basic window is loaded afresh: the prompt in the question box's own font, no
+            // verdict and no option on. The public-basics window keeps what the way in does not
+            // write: the size of its last step, the verdict.
+            FOUND(prompt, lookOf(form, area, QStringLiteral("宋体")));
+            QCOMPARE(prompt, look(QStringLiteral("centred"),
+                                  basics ? QStringLiteral("宋体 14 bold") : QStringLiteral("宋体 18 bold"), 0x00FF0000,
+                                  0x00E0E0E0));
+            if (!basics) {
+                QVERIFY(testing::showsThere(where, form, QStringLiteral("Text1"), QString()));
+                for (int i = 0; i < 4; ++i) {
+                    FIND(OptionButton, option, w, QStringLiteral("Optbutton(%1)").arg(i));
+                    QVERIFY2(!option->isChecked(),
+                             qPrintable(where + QStringLiteral(": ") + option->objectName() + QStringLiteral(" on")));
+                }
+            }
+            const std::vector<study::Exercise> *questions =
+                study::exercises(basics ? QStringLiteral("basics") : QStringLiteral("vb"), chapter, section);
+            QVERIFY(questions && !questions->empty());
+            QVERIFY(click(form, QStringLiteral("cmd(1)")));
+            QVERIFY(testing::showsThere(where, form, area, questions->front().lines.join(crlf)));
+            const QString keys = bookKeys(place.chapter, section);
+            QVERIFY(!keys.isEmpty());
+            QVERIFY(click(form, keyOption(keys.front())));
+            QVERIFY(testing::showsThere(where, form, QStringLiteral("Text1"), QStringLiteral("正确")));
+        }
+    }
+
+    // The question area of a choice window and of the fill-in window, and the options, after each
+    // step and switch: the way in centres the prompt in the question box's own font; "下一题" and
+    // "上一题" set the question flush left at 14 points, in both directions, at either end and
+    // before the first question too; a switch back centres the prompt again and keeps the size.
+    // The fill-in window's question centres its prompt on every entry, a switch back too, and
+    // sets each question flush left, in its own font and colours throughout. The options keep the
+    // font they open with.
+    void theQuestionsLookAfterEachStepAndSwitch_data()
+    {
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("Form6") << QStringLiteral("Visual Basic控制结构") << QStringLiteral("选择控制结构");
+        QTest::newRow("Form47") << QStringLiteral("数据结构与算法") << QStringLiteral("栈和队列");
+    }
+    void theQuestionsLookAfterEachStepAndSwitch()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(QString, section);
+        const Place place = placeOf(chapter, section);
+        QVERIFY(place.section >= 0);
+        const QString form = windowOf(QStringLiteral("选择题"), isBasics(place.chapter)).form;
+        const QString area = form == QLatin1String("Form6") ? QStringLiteral("Text2") : QStringLiteral("Label1");
+        const int n = int(bookKeys(place.chapter, section).size());
+        QVERIFY(n >= 3);
+        const QString songti = QStringLiteral("宋体");
+        const QString centredPrompt =
+            look(QStringLiteral("centred"), QStringLiteral("宋体 18 bold"), 0x00FF0000, 0x00E0E0E0);
+        const QString centred14 =
+            look(QStringLiteral("centred"), QStringLiteral("宋体 14 bold"), 0x00FF0000, 0x00E0E0E0);
+        const QString question = look(QStringLiteral("left"), QStringLiteral("宋体 14 bold"), 0x00FF0000, 0x00E0E0E0);
+        const QString fillPrompt =
+            look(QStringLiteral("centred"), QStringLiteral("宋体 15.75"), 0x00000080, 0x00FFFFFF);
+        const QString fillQuestion = look(QStringLiteral("left"), QStringLiteral("宋体 15.75"), 0x00000080, 0x00FFFFFF);
+        QStringList fonts; // of the options, as the window opens
+        // After each step: the question area's look, and the options' fonts.
+        const auto after = [&](const QString &step, const QString &expected) {
+            return testing::passed([&] {
+                FOUND(shown, lookOf(form, area, songti));
+                QVERIFY2(shown == expected,
+                         qPrintable(
+                             QStringLiteral("%1 %2, after %3: %4, not %5").arg(form, section, step, shown, expected)));
+                QVERIFY2(optionFonts(form) == fonts, qPrintable(QStringLiteral("%1, after %2: the options in %3")
+                                                                    .arg(form, step, optionFonts(form).join(u','))));
+            });
+        };
+        const auto fillAfter = [&](const QString &step, const QString &expected) {
+            return testing::passed([&] {
+                FOUND(shown, lookOf(QStringLiteral("Form5"), QStringLiteral("Label2"), songti));
+                QVERIFY2(
+                    shown == expected,
+                    qPrintable(QStringLiteral("Form5 %1, after %2: %3, not %4").arg(section, step, shown, expected)));
+            });
+        };
+        const auto step = [&](const QString &name) {
+            return click(form, name == QStringLiteral("上一题") ? QStringLiteral("cmd(0)") : QStringLiteral("cmd(1)"));
+        };
+        const auto fillStep = [](const QString &name) {
+            return click(QStringLiteral("Form5"), name == QStringLiteral("上一题") ? QStringLiteral("Command1(0)")
+                                                                                   : QStringLiteral("Command1(1)"));
+        };
+        const auto switchTo = [](const QString &from, const QString &kind) {
+            return testing::passed([&] {
+                FIND(ComboBox, types, from, QStringLiteral("Combo3"));
+                QVERIFY(testing::chooseInList(types, kind));
+            });
+        };
+
+        QVERIFY(chooseChapter(place.chapter));
+        QVERIFY(chooseSection(place.section));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        fonts = optionFonts(form);
+        QCOMPARE(fonts.size(), 4);
+        QVERIFY(after(QStringLiteral("the way in"), centredPrompt));
+        QVERIFY(step(QStringLiteral("上一题"))); // before the first question: the prompt stays
+        QCOMPARE(CurrentQuestion, std::int16_t(0));
+        QVERIFY(after(QStringLiteral("上一题 before the first question"), question));
+        for (const char *name : {"下一题", "下一题", "上一题", "上一题"}) {
+            QVERIFY(step(QString::fromUtf8(name)));
+            QVERIFY(after(QStringLiteral("%1, on question %2").arg(QString::fromUtf8(name)).arg(CurrentQuestion),
+                          question));
+        }
+        QCOMPARE(CurrentQuestion, std::int16_t(1));
+
+        // To the fill-in window and back.
+        QVERIFY(switchTo(form, QStringLiteral("填空题")));
+        QVERIFY(fillAfter(QStringLiteral("the switch in"), fillPrompt));
+        for (const char *name : {"下一题", "下一题", "上一题"}) {
+            QVERIFY(fillStep(QString::fromUtf8(name)));
+            QVERIFY(fillAfter(QStringLiteral("%1, on question %2").arg(QString::fromUtf8(name)).arg(CurrentQuestion),
+                              fillQuestion));
+        }
+        QVERIFY(switchTo(QStringLiteral("Form5"), QStringLiteral("选择题")));
+        QVERIFY(after(QStringLiteral("the switch back"), centred14));
+        for (int q = 1; q <= n + 1; ++q) {
+            QVERIFY(step(QStringLiteral("下一题")));
+            QVERIFY(after(QStringLiteral("下一题, on question %1").arg(CurrentQuestion), question));
+        }
+        QCOMPARE(CurrentQuestion, std::int16_t(n));
+        QVERIFY(step(QStringLiteral("上一题")));
+        QVERIFY(after(QStringLiteral("上一题 from the last question"), question));
+
+        // The fill-in window again, left after a question was on show: its prompt centred again.
+        QVERIFY(switchTo(form, QStringLiteral("填空题")));
+        QVERIFY(fillAfter(QStringLiteral("a switch back"), fillPrompt));
+        QVERIFY(fillStep(QStringLiteral("上一题")));
+        QVERIFY(fillAfter(QStringLiteral("上一题 before the first question"), fillQuestion));
     }
 
     // The public-basics choice window stays loaded, hidden, while the learner works in the
@@ -723,7 +1251,7 @@ private slots:
         QFETCH(QString, choice);
         QVERIFY(chooseChapter(chapter));
         QVERIFY(chooseSection(section));
-        const QString chapterCaption = study::chapters().at(chapter).caption;
+        const QString chapterCaption = ::chapterCaption(chapter);
         FIND(ListBox, list, window(), QStringLiteral("List1"));
         const QString sectionName = list->text();
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
@@ -823,7 +1351,7 @@ private slots:
         const QString other = kind == QStringLiteral("操作题") ? QStringLiteral("Form7") : wayIn;
         QVERIFY(chooseChapter(chapter));
         QVERIFY(chooseSection(section));
-        const QString chapterCaption = study::chapters().at(chapter).caption;
+        const QString chapterCaption = ::chapterCaption(chapter);
         FIND(ListBox, list, window(), QStringLiteral("List1"));
         const QString sectionName = list->text();
         const std::vector<study::FillIn> *questions = study::fillIns(chapterCaption, sectionName);
@@ -896,7 +1424,7 @@ private slots:
         const QString taskControl = operation ? QStringLiteral("Label3") : QStringLiteral("Text1");
         QVERIFY(chooseChapter(chapter));
         QVERIFY(chooseSection(section));
-        const QString chapterCaption = study::chapters().at(chapter).caption;
+        const QString chapterCaption = ::chapterCaption(chapter);
         FIND(ListBox, list, window(), QStringLiteral("List1"));
         const QString sectionName = list->text();
         // The task of set k of the section: an operation set's steps, an application set's lines
@@ -967,7 +1495,7 @@ private slots:
                 all << box->itemText(i);
             return all;
         };
-        const QString caption = study::chapters().at(chapter).caption;
+        const QString caption = chapterCaption(chapter);
         QVERIFY(chooseChapter(chapter));
         FIND(ListBox, list, window(), QStringLiteral("List1"));
         QVERIFY(chooseSection(list->count() - 1));
@@ -1067,13 +1595,21 @@ private slots:
         QVERIFY(chooseChapter(chapter));
         QVERIFY(chooseSection(section));
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-        const QString wayIn = Forms::isLoaded(QStringLiteral("Form47")) ? QStringLiteral("Form47") : QStringLiteral("Form6");
-        const QHash<QString, QString> kindOf{{QStringLiteral("Form5"), QStringLiteral("填空题")},
-                                             {QStringLiteral("Form7"), QStringLiteral("操作题")},
-                                             {QStringLiteral("Form8"), QStringLiteral("应用题")}};
+        const bool basics = isBasics(chapter);
+        const QString wayIn = windowOf(QStringLiteral("选择题"), basics).form;
+        QVERIFY(Forms::isLoaded(wayIn));
+        // The kind whose window the switch starts from, and the window the kind picked enters, as the
+        // book pairs them.
+        QString fromKind;
+        for (const studytables::Kind &k : studytables::kinds)
+            if (windowOf(QString::fromUtf8(k.kind), basics).form == from)
+                fromKind = QString::fromUtf8(k.kind);
+        QVERIFY(!fromKind.isEmpty());
+        const KindWindow target = windowOf(kind, basics);
+        QCOMPARE(target.form, to);
         if (from != wayIn) {
             FIND(ComboBox, wayInTypes, wayIn, QStringLiteral("Combo3"));
-            QVERIFY(testing::chooseInList(wayInTypes, kindOf.value(from)));
+            QVERIFY(testing::chooseInList(wayInTypes, fromKind));
         }
         FIND_WINDOW(source, from);
         QVERIFY(source->isVisible());
@@ -1096,6 +1632,11 @@ private slots:
         if (!set.isEmpty()) {
             COMPARE_SHOWN(shown, QStringLiteral("List1"), set);
         }
+        // The window entered names the same section in its header and offers its kinds.
+        COMPARE_SHOWN(shown, target.chapterLabel, chapterCaption(chapter));
+        COMPARE_SHOWN(shown, target.sectionLabel, sectionsOf(chapter).value(section));
+        FIND(ComboBox, shownTypes, shown, QStringLiteral("Combo3"));
+        QCOMPARE(itemsOf(shownTypes), bookTypes(chapter, sectionsOf(chapter).value(section)));
     }
 
     void everySectionHasFillIns()
@@ -1208,28 +1749,26 @@ private slots:
         const QString questionArea = closes ? QStringLiteral("Text2") : QStringLiteral("Label1");
 
         // The first section of the group with a question a that has a commentary and a next one
-        // that has none.
+        // that has none, as the book gives them.
         int chapter = -1, section = -1, a = 0;
-        const std::vector<study::Exercise> *questions = nullptr;
-        for (int c = 0; c < int(study::chapters().size()) && !questions; ++c) {
-            const study::Chapter &ch = study::chapters().at(c);
-            for (int k = 0; ch.group == group && k < ch.sections.size() && !questions; ++k) {
-                const std::vector<study::Exercise> *qs = study::exercises(group, ch.caption, ch.sections.at(k));
-                for (int q = 1; qs && q < int(qs->size()) && !questions; ++q)
-                    if (!qs->at(q - 1).commentary.isEmpty() && qs->at(q).commentary.isEmpty()) {
+        for (int c = 0; c < bookChapters && a == 0; ++c) {
+            const QStringList sections = sectionsOf(c);
+            for (int k = 0; isBasics(c) == !closes && k < sections.size() && a == 0; ++k)
+                for (int q = 1; q < bookKeys(c, sections.at(k)).size() && a == 0; ++q)
+                    if (bookCommentary(c, sections.at(k), q) && !bookCommentary(c, sections.at(k), q + 1)) {
                         chapter = c;
                         section = k;
                         a = q;
-                        questions = qs;
                     }
-            }
         }
-        QVERIFY2(questions, qPrintable(group));
+        QVERIFY2(a > 0, qPrintable(group));
+        const std::vector<study::Exercise> *questions =
+            study::exercises(group, chapterCaption(chapter), sectionsOf(chapter).at(section));
+        QVERIFY(questions && int(questions->size()) > a);
         const auto text = [questions](int q) { return questions->at(q - 1).lines.join(QStringLiteral("\r\n")); };
         const auto commentary = [questions](int q) { return questions->at(q - 1).commentary; };
         const QString where =
-            QStringLiteral("%1, %2 / %3")
-                .arg(form, study::chapters().at(chapter).caption, study::chapters().at(chapter).sections.at(section));
+            QStringLiteral("%1, %2 / %3").arg(form, chapterCaption(chapter), sectionsOf(chapter).at(section));
         const auto at = [&where](const QString &what) { return (where + QStringLiteral(": ") + what).toLocal8Bit(); };
 
         QVERIFY(chooseChapter(chapter));
@@ -1274,9 +1813,10 @@ private slots:
         FIND_WINDOW(again, commentaryWindow);
         QVERIFY2(again->isVisible(),
                  at(QStringLiteral("分析 after ") + stepName + QStringLiteral(" shows no window")).constData());
-        const QString expected = landing >= 1 && !commentary(landing).isEmpty() ? commentary(landing)
-                                 : closes                                       ? QString()
-                                                                                : commentary(a);
+        const QString expected = landing >= 1 && bookCommentary(chapter, sectionsOf(chapter).at(section), landing)
+                                     ? commentary(landing)
+                                 : closes ? QString()
+                                          : commentary(a);
         FOUND(shownText, testing::shown(again, QStringLiteral("Label2")));
         QVERIFY2(shownText == expected,
                  at(QStringLiteral("分析 at question %1 after %2 shows \"%3\"").arg(landing).arg(stepName, shownText))
@@ -1298,9 +1838,22 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, form);
         QFETCH(int, count);
-        const QStringList names{QStringLiteral("第一套"), QStringLiteral("第二套"), QStringLiteral("第三套"),
-                                QStringLiteral("第四套")};
         const bool operation = form == QLatin1String("Form7");
+        // The section of the kind with the most sets, and its sets' names, as the book gives them.
+        const std::span<const studytables::SectionSets> book =
+            operation ? std::span<const studytables::SectionSets>(studytables::operationSets)
+                      : std::span<const studytables::SectionSets>(studytables::applicationSets);
+        const auto setCount = [](const studytables::SectionSets &s) {
+            return std::count_if(std::begin(s.sets), std::end(s.sets),
+                                 [](const char *name) { return name != nullptr; });
+        };
+        const studytables::SectionSets &mostSets = *std::max_element(
+            book.begin(), book.end(), [&](const auto &x, const auto &y) { return setCount(x) < setCount(y); });
+        const QStringList names =
+            bookSets(book, QString::fromUtf8(mostSets.chapter), QString::fromUtf8(mostSets.section));
+        QCOMPARE(int(names.size()), count);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(names.at(i), QString::fromUtf8(studytables::setNames[i]));
         // Each set of the kind: its section, number and the task the window shows for it.
         struct Set {
             QString chapter, section;
@@ -1315,20 +1868,11 @@ private slots:
             for (const study::ApplicationSet &s : study::applicationSets())
                 all.push_back({s.chapter, s.section, s.set, s.task.first()});
         }
-        const auto setsOf = [&all](const Set &s) {
-            return std::count_if(all.begin(), all.end(),
-                                 [&s](const Set &t) { return t.chapter == s.chapter && t.section == s.section; });
-        };
-        const Set &most = *std::max_element(all.begin(), all.end(),
-                                            [&](const Set &x, const Set &y) { return setsOf(x) < setsOf(y); });
-        QCOMPARE(int(setsOf(most)), count);
-        int chapter = -1;
-        for (int c = 0; c < int(study::chapters().size()); ++c)
-            if (study::chapters().at(c).caption == most.chapter)
-                chapter = c;
-        QVERIFY(chapter >= 0);
-        const int section = int(study::chapters().at(chapter).sections.indexOf(most.section));
-        QVERIFY(section >= 0);
+        const Set most{QString::fromUtf8(mostSets.chapter), QString::fromUtf8(mostSets.section), 0, QString()};
+        const Place place = placeOf(most.chapter, most.section);
+        QVERIFY(place.section >= 0);
+        const int chapter = place.chapter;
+        const int section = place.section;
         const QString where = QStringLiteral("%1, %2 / %3").arg(form, most.chapter, most.section);
 
         QVERIFY(chooseChapter(chapter));
@@ -1379,19 +1923,21 @@ private slots:
         testing::settle();
     }
 
+    // Every section the book gives application sets, entered: the set list names its sets.
     void everyApplicationSectionHasItsSets()
     {
-        const int keys[][2] = {{2, 1}, {4, 0}, {5, 0}, {5, 1}, {5, 2}, {6, 0}, {6, 1}, {6, 2}, {7, 0}, {7, 1}, {7, 2}, {8, 0}, {8, 1},
-                                   {9, 0}, {9, 1}, {10, 0}, {10, 1}, {10, 2}, {11, 0}, {11, 1}, {11, 2}, {12, 0}, {12, 1}, {12, 2},
-                                   {13, 0}, {13, 1}, {13, 2}};
         int sets = 0;
-        for (const auto &cs : keys) {
+        for (const studytables::SectionSets &row : studytables::applicationSets) {
+            const QString chapter = QString::fromUtf8(row.chapter), section = QString::fromUtf8(row.section);
+            const Place place = placeOf(chapter, section);
+            QVERIFY2(place.section >= 0, qPrintable(section));
             Form *app = nullptr;
-            QVERIFY(openApplications(cs[0], cs[1], app));
-            FIND(ListBox, list, window(), QStringLiteral("List1"));
-            QVERIFY2(app && app->isVisible(), qPrintable(list->text()));
+            QVERIFY(openApplications(place.chapter, place.section, app));
+            QVERIFY2(app && app->isVisible(), qPrintable(section));
             FIND(ListBox, appSets, app, QStringLiteral("List1"));
-            QVERIFY2(appSets->count() >= 1, qPrintable(list->text()));
+            const QStringList names = bookSets(studytables::applicationSets, chapter, section);
+            QVERIFY2(rowsOf(appSets) == names,
+                     qPrintable(QStringLiteral("%1 / %2: %3").arg(chapter, section, rowsOf(appSets).join(u'/'))));
             sets += appSets->count();
             QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command5")));
             testing::settle();
