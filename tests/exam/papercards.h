@@ -1,9 +1,9 @@
 #pragma once
 // The answer cards of the ten written papers and the results window's numbers, as each paper
-// gives them: per set its window, the number label of each question (1..35 the multiple choice,
-// 35 + k fill-in question k) with its caption, the option row of each multiple-choice question,
-// the box and the caption label of each blank, the fill-in question that holds each blank, and
-// the further labels whose click shows a question. Generated from the papers; do not edit by hand.
+// gives them: per set its window, the label of its section heading, the number label of each question (1..35 the
+// multiple choice, 35 + k fill-in question k) with its caption, the option row of each multiple-choice question, the
+// box and the caption label of each blank, the fill-in question that holds each blank, and the further labels whose
+// click shows a question. Generated from the papers; do not edit by hand.
 #include <array>
 
 namespace papercards {
@@ -15,6 +15,7 @@ struct Click {
 
 struct SetCard {
     const char *form;
+    const char *heading;                  // the label of the section heading
     int lastQuestion;                     // 35 + the number of fill-in questions
     std::array<const char *, 49> numbers; // question n at n - 1; nullptr past the last
     std::array<const char *, 49> captions;
@@ -36,6 +37,7 @@ inline constexpr std::array<const char *, 50> verdictLabels{
 inline constexpr std::array<SetCard, 10> sets{{
     // set 1
     {"Form11",
+     "Label3",
      48,
      {"Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
       "Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
@@ -58,6 +60,7 @@ inline constexpr std::array<SetCard, 10> sets{{
      {{nullptr, 0}}},
     // set 2
     {"Form20",
+     "Label3",
      46,
      {"Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
       "Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
@@ -80,6 +83,7 @@ inline constexpr std::array<SetCard, 10> sets{{
      {{nullptr, 0}}},
     // set 3
     {"Form21",
+     "Label3",
      49,
      {"Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
       "Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
@@ -102,6 +106,7 @@ inline constexpr std::array<SetCard, 10> sets{{
      {{nullptr, 0}}},
     // set 4
     {"Form22",
+     "Label3",
      47,
      {"Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
       "Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
@@ -124,6 +129,7 @@ inline constexpr std::array<SetCard, 10> sets{{
      {{nullptr, 0}}},
     // set 5
     {"Form23",
+     "Label134",
      46,
      {"Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
       "Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
@@ -146,6 +152,7 @@ inline constexpr std::array<SetCard, 10> sets{{
      {{nullptr, 0}}},
     // set 6
     {"Form24",
+     "Label134",
      45,
      {"Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
       "Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
@@ -168,6 +175,7 @@ inline constexpr std::array<SetCard, 10> sets{{
      {{nullptr, 0}}},
     // set 7
     {"Form25",
+     "Label134",
      45,
      {"Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
       "Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
@@ -190,6 +198,7 @@ inline constexpr std::array<SetCard, 10> sets{{
      {{nullptr, 0}}},
     // set 8
     {"Form26",
+     "Label134",
      49,
      {"Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
       "Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
@@ -212,6 +221,7 @@ inline constexpr std::array<SetCard, 10> sets{{
      {{"Label47", 36}}},
     // set 9
     {"Form27",
+     "Label134",
      44,
      {"Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
       "Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
@@ -234,6 +244,7 @@ inline constexpr std::array<SetCard, 10> sets{{
      {{nullptr, 0}}},
     // set 10
     {"Form28",
+     "Label134",
      46,
      {"Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
       "Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",

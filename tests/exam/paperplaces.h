@@ -24,6 +24,11 @@ inline QString form(int set)
 {
     return QString::fromUtf8(card(set).form);
 }
+// The label that shows the section heading.
+inline QString headingName(int set)
+{
+    return QString::fromUtf8(card(set).heading);
+}
 inline int lastQuestion(int set)
 {
     return card(set).lastQuestion;

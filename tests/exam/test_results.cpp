@@ -121,8 +121,13 @@ private slots:
     {
         QFETCH(int, item);
         const papers::PaperSet &set = papers::paperSet(1);
+        FIND(TextArea, box, results, QStringLiteral("Text18"));
+        const QFont font = box->font();
+        const Align align = box->align();
         QVERIFY(clickItem(item));
         FOUND(text, answerText());
+        QCOMPARE(box->font(), font);
+        QCOMPARE(box->align(), align);
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), keyTextLines.at(0).at(item - 1));
         QVERIFY(!lines.contains(QString()));
@@ -135,7 +140,8 @@ private slots:
         }
         // The question lines are the paper window's, but where the results text departs.
         const bool departs = item == 18 || item == 41;
-        const QString question = set.questionText(item <= 35 ? item : 35 + set.fillInOfBlank(item - 35).number, false);
+        const QString question =
+            set.questionText(item <= 35 ? item : 35 + paperplaces::fillInOfBlank(1, item - 35), false);
         QCOMPARE(text.startsWith(question + QStringLiteral("\r\n")), !departs);
     }
 

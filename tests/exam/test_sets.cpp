@@ -195,7 +195,7 @@ private slots:
         QVERIFY(w && w->isVisible());
         COMPARE_SHOWN(w, QStringLiteral("Label133"), papers::setName(set));
         FIND(TextArea, box, w, QStringLiteral("Text18"));
-        FIND(Label, heading, w, p.headingLabel);
+        FIND(Label, heading, w, headingName(set));
         QCOMPARE(lastQuestion(set), p.lastQuestion());
 
         // Every number, where the paper places it, shows its caption and its own question, and is
@@ -206,6 +206,8 @@ private slots:
             QTest::mouseClick(label, Qt::LeftButton);
             QCOMPARE(CurrentQuestion, std::int16_t(n));
             QCOMPARE(box->text(), p.questionText(n, false));
+            QCOMPARE(box->align(), Align::Left);
+            QCOMPARE(box->font().pointSizeF(), 10.0);
             const QString &own = n <= 35 ? p.choices.at(n - 1).clickHeading : p.fillIns.at(n - 36).clickHeading;
             QCOMPARE(heading->caption(), !own.isEmpty() ? own : n <= 35 ? p.choiceHeading : p.fillInHeading);
             QList<Colour> card(lastQuestion(set), exam::CardUnanswered);
@@ -381,7 +383,7 @@ private slots:
         PaperWindow *w = openSet(set);
         QVERIFY(w);
         FIND(TextArea, box, w, QStringLiteral("Text18"));
-        FIND(Label, heading, w, p.headingLabel);
+        FIND(Label, heading, w, headingName(set));
 
         // Answered: (2) and (34), the first blank of fill-in (1) and the last blank of the last
         // fill-in question; then the number of (1) shows the whole card.
