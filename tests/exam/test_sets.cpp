@@ -420,11 +420,15 @@ private slots:
                     card[n - 2] = state(n - 1);
                 if (n < last)
                     card[n] = state(n + 1);
-                const QStringList seen = seenCard(w);
-                QVERIFY2(seen == colourNames(card), qPrintable(QStringLiteral("%1 to %2: %3")
-                                                                   .arg(index ? "下一题" : "上一题")
-                                                                   .arg(n)
-                                                                   .arg(seen.join(QLatin1Char(' ')))));
+                const QStringList seen = seenCard(w), expected = colourNames(card);
+                QStringList wrong;
+                for (int m = 0; m < std::min(seen.size(), expected.size()); ++m)
+                    if (seen.at(m) != expected.at(m))
+                        wrong << QStringLiteral("%1 shows %2, not %3").arg(m + 1).arg(seen.at(m), expected.at(m));
+                QVERIFY2(seen == expected, qPrintable(QStringLiteral("%1 to %2: %3")
+                                                          .arg(index ? "下一题" : "上一题")
+                                                          .arg(n)
+                                                          .arg(wrong.join(QStringLiteral(", ")))));
             });
         };
         QVERIFY(step(0, 1));
