@@ -3,6 +3,7 @@
 #include "support/testsupport.h"
 
 #include "app/start.h"
+#include "exam/paperplaces.h"
 #include "exam/rules.h"
 #include "exam/windows.h"
 #include "forms/vb.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QWindow>
 
 using namespace vb;
 using program::CurrentQuestion;
@@ -39,10 +41,39 @@ std::optional<QString> heading(std::source_location at = std::source_location::c
 {
     return testing::shown(paper(), QStringLiteral("Label3"), at);
 }
-Colour numberColour(int n) { return paper()->numberLabel(n)->backColor(); }
+// The number label of question n and the option label i of question q, where the paper places
+// them; null, with the test failed at the caller's line, where the window has no such label.
+Label *numberLabel(int n, std::source_location at = std::source_location::current())
+{
+    return paperplaces::number(paper(), 1, n, at);
+}
+Label *optionLabel(int q, int i, std::source_location at = std::source_location::current())
+{
+    return paperplaces::option(paper(), 1, q, i, at);
+}
+// A colour no label shows, for a label that is not there.
+constexpr Colour Missing = 0xFFFFFFFF;
+Colour numberColour(int n, std::source_location at = std::source_location::current())
+{
+    Label *label = numberLabel(n, at);
+    return label ? label->backColor() : Missing;
+}
+Colour optionColour(int q, int i, std::source_location at = std::source_location::current())
+{
+    Label *label = optionLabel(q, i, at);
+    return label ? label->backColor() : Missing;
+}
 
-void clickNumber(int n) { QTest::mouseClick(paper()->numberLabel(n), Qt::LeftButton); }
-void clickOption(int q, int i) { QTest::mouseClick(paper()->optionLabel(q, i), Qt::LeftButton); }
+void clickNumber(int n, std::source_location at = std::source_location::current())
+{
+    if (Label *label = numberLabel(n, at))
+        QTest::mouseClick(label, Qt::LeftButton);
+}
+void clickOption(int q, int i, std::source_location at = std::source_location::current())
+{
+    if (Label *label = optionLabel(q, i, at))
+        QTest::mouseClick(label, Qt::LeftButton);
+}
 void choose(int q, int i)
 {
     clickNumber(q);
@@ -50,7 +81,9 @@ void choose(int q, int i)
 }
 void typeBlank(int b, const QString &text)
 {
-    TextBox *box = paper()->blankBox(b);
+    TextBox *box = paperplaces::box(paper(), 1, b);
+    if (!box)
+        return;
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
@@ -76,9 +109,34 @@ std::optional<QString> hintText(std::source_location at = std::source_location::
 int greenNumbers()
 {
     int green = 0;
-    for (int n = 1; n <= 48; ++n)
+    for (int n = 1; n <= paperplaces::lastQuestion(1); ++n)
         green += numberColour(n) == exam::CardCurrent;
     return green;
+}
+
+// Presses the left button on `from`, moves onto `to` and lets go there, as the mouse reaches the
+// window: the widget pressed keeps the mouse until the button is let go. A null widget stands for
+// a place of the answer card where no control lies.
+[[nodiscard]] bool drag(QWidget *from, QWidget *to)
+{
+    return testing::passed([&] {
+        FIND(QWidget, card, paperForm, QStringLiteral("Frame3"));
+        QPoint empty;
+        for (int y = card->height() - 2; y > 0 && empty.isNull(); y -= 4)
+            for (int x = card->width() - 20; x > 0 && empty.isNull(); x -= 8)
+                if (!card->childAt(x, y))
+                    empty = QPoint(x, y);
+        QVERIFY(!empty.isNull());
+        QWidget *top = paper();
+        const auto place = [&](QWidget *w) { return w ? w->mapTo(top, w->rect().center()) : card->mapTo(top, empty); };
+        const QPoint a = place(from), b = place(to);
+        QWindow *window = top->windowHandle();
+        QVERIFY(window);
+        QTest::mousePress(window, Qt::LeftButton, {}, a);
+        QTest::mouseMove(window, (a + b) / 2);
+        QTest::mouseMove(window, b);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, b);
+    });
 }
 
 [[nodiscard]] bool openPaper()
@@ -91,14 +149,13 @@ int greenNumbers()
     });
 }
 
-// Answers every question of set 1 right.
+// Answers every question of set 1 with the paper's keys.
 void answerAllRight()
 {
-    const papers::PaperSet &set = papers::paperSet(1);
     for (int q = 1; q <= 35; ++q)
-        choose(q, set.choices.at(q - 1).key.unicode() - u'A' + 1);
+        choose(q, paperplaces::keyIndex(1, q));
     for (int b = 1; b <= 15; ++b)
-        typeBlank(b, set.blanks.at(b - 1).accepted.first());
+        typeBlank(b, paperplaces::blankKeys(1, b).first());
 }
 
 // The results window's verdict colours, and its counts; none, with the test failed at the
@@ -107,7 +164,7 @@ std::optional<QList<Colour>> verdicts(std::source_location at = std::source_loca
 {
     QList<Colour> out;
     for (int i = 1; i <= 50; ++i) {
-        auto *verdict = find<Label>(results, exam::ResultsWindow::verdictLabel(i), at);
+        auto *verdict = find<Label>(results, paperplaces::verdictName(i), at);
         if (!verdict)
             return std::nullopt;
         out << verdict->backColor();
@@ -155,11 +212,13 @@ private slots:
         QCOMPARE(greenNumbers(), 0);
         for (int q = 1; q <= 35; ++q)
             for (int i = 1; i <= 4; ++i)
-                QCOMPARE(w->optionLabel(q, i)->backColor(), exam::OptionNotChosen);
+                QCOMPARE(optionColour(q, i), exam::OptionNotChosen);
         COMPARE_SHOWN(w, QStringLiteral("Label38(3)"), QStringLiteral("[C]"));
         COMPARE_SHOWN(w, QStringLiteral("Label107(4)"), QStringLiteral("[D]"));
         QCOMPARE(w->numberLabel(36)->objectName(), QStringLiteral("Label67"));
         QCOMPARE(w->numberLabel(48)->caption(), QStringLiteral("[13]"));
+        for (int n = 1; n <= paperplaces::lastQuestion(1); ++n)
+            COMPARE_SHOWN(w, paperplaces::numberName(1, n), paperplaces::numberCaption(1, n));
         QVERIFY(QTest::qWaitForWindowActive(w));
         FIND(QWidget, previousButton, paperForm, QStringLiteral("Command1(0)"));
         QCOMPARE(QApplication::focusWidget(), previousButton);
@@ -174,7 +233,7 @@ private slots:
     {
         const papers::PaperSet &set = papers::paperSet(1);
         FIND(TextArea, box, paper(), QStringLiteral("Text18"));
-        for (int n = 1; n <= 48; ++n) {
+        for (int n = 1; n <= paperplaces::lastQuestion(1); ++n) {
             clickNumber(n);
             QCOMPARE(CurrentQuestion, std::int16_t(n));
             QCOMPARE(greenNumbers(), 1);
@@ -231,13 +290,59 @@ private slots:
         QVERIFY(box->text().endsWith(QStringLiteral("____【6】______。")));
     }
 
+    // A click is a press and a let-go on the same label: a press dragged off an option or a
+    // number and let go elsewhere does nothing, nor does a press elsewhere let go on one, nor a
+    // let-go that comes without its press.
+    void aClickIsAPressAndALetGoOnTheSameLabel()
+    {
+        FIND(TextArea, box, paper(), QStringLiteral("Text18"));
+        clickNumber(5);
+        const QString five = box->text();
+        const QList<Colour> none(4, exam::OptionNotChosen);
+        const auto row = [] {
+            return QList<Colour>{optionColour(5, 1), optionColour(5, 2), optionColour(5, 3), optionColour(5, 4)};
+        };
+        QVERIFY(drag(optionLabel(5, 1), optionLabel(5, 2)));
+        QCOMPARE(row(), none);
+        QVERIFY(drag(optionLabel(5, 3), nullptr));
+        QCOMPARE(row(), none);
+        QVERIFY(drag(optionLabel(5, 4), box->viewport()));
+        QCOMPARE(row(), none);
+        QVERIFY(drag(nullptr, optionLabel(5, 1)));
+        QCOMPARE(row(), none);
+        QVERIFY(drag(box->viewport(), optionLabel(5, 2)));
+        QCOMPARE(row(), none);
+        Label *third = optionLabel(5, 3);
+        QVERIFY(third);
+        QTest::mouseRelease(third, Qt::LeftButton);
+        QCOMPARE(row(), none);
+
+        QVERIFY(drag(numberLabel(6), numberLabel(7)));
+        QVERIFY(drag(numberLabel(8), nullptr));
+        QVERIFY(drag(nullptr, numberLabel(9)));
+        Label *ten = numberLabel(10);
+        QVERIFY(ten);
+        QTest::mouseRelease(ten, Qt::LeftButton);
+        QCOMPARE(CurrentQuestion, std::int16_t(5));
+        QCOMPARE(box->text(), five);
+        QCOMPARE(greenNumbers(), 1);
+        QCOMPARE(numberColour(5), exam::CardCurrent);
+
+        // Pressed and let go on the same label, through the same window: a click.
+        QVERIFY(drag(optionLabel(5, 2), optionLabel(5, 2)));
+        QCOMPARE(row(), (QList<Colour>{exam::OptionNotChosen, exam::OptionChosen, exam::OptionNotChosen,
+                                       exam::OptionNotChosen}));
+        QVERIFY(drag(numberLabel(6), numberLabel(6)));
+        QCOMPARE(CurrentQuestion, std::int16_t(6));
+    }
+
     void optionsAnswerOnlyTheQuestionOnShow()
     {
         PaperWindow *w = paper();
         const auto row = [w](int q) {
             QList<Colour> r;
             for (int i = 1; i <= 4; ++i)
-                r << w->optionLabel(q, i)->backColor();
+                r << optionColour(q, i);
             return r;
         };
         const QList<Colour> none(4, exam::OptionNotChosen);
@@ -360,7 +465,7 @@ private slots:
         CurrentQuestion = 7;
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         clickOption(7, 2);
-        QCOMPARE(paper()->optionLabel(7, 2)->backColor(), exam::OptionChosen);
+        QCOMPARE(optionColour(7, 2), exam::OptionChosen);
         QVERIFY(next());
         QCOMPARE(CurrentQuestion, std::int16_t(8));
     }
@@ -411,7 +516,7 @@ private slots:
 
         // Time-up hands nothing in: the paper still works.
         choose(3, 1);
-        QCOMPARE(w->optionLabel(3, 1)->backColor(), exam::OptionChosen);
+        QCOMPARE(optionColour(3, 1), exam::OptionChosen);
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
         COMPARE_FOUND(counts(), (QStringList{"1", "0", "2", "49"}));
     }
@@ -520,8 +625,8 @@ private slots:
         FIND_WINDOW(chooser, QStringLiteral("Form10"));
         QVERIFY(chooser->isVisible());
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
-        QCOMPARE(paper()->optionLabel(4, 2)->backColor(), exam::OptionNotChosen);
-        QCOMPARE(paper()->blankBox(5)->text(), QString());
+        QCOMPARE(optionColour(4, 2), exam::OptionNotChosen);
+        COMPARE_SHOWN(paper(), paperplaces::boxName(1, 5), QString());
         COMPARE_SHOWN(paper(), QStringLiteral("Label131"), QStringLiteral("60"));
         COMPARE_FOUND(heading(), designHeading);
 

@@ -3,11 +3,13 @@
 #include "support/testsupport.h"
 
 #include "exam/keytextlines.h"
+#include "exam/paperplaces.h"
 #include "exam/windows.h"
 #include "forms/vb.h"
 #include "papers/paper.h"
 
 #include <QMenu>
+#include <QWindow>
 
 using namespace vb;
 using testing::click;
@@ -23,12 +25,47 @@ std::optional<QString> answerText(std::source_location at = std::source_location
 {
     return testing::shown(results, QStringLiteral("Text18"), at);
 }
-[[nodiscard]] bool clickItem(int i) { return click(results, exam::ResultsWindow::verdictLabel(i)); }
+[[nodiscard]] bool clickItem(int i)
+{
+    return click(results, paperplaces::verdictName(i));
+}
 [[nodiscard]] bool setPaperSet(const QString &text)
 {
     return testing::passed([&] {
         FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
         sets->setText(text);
+    });
+}
+
+// Presses the left button on the number of item `from`, moves onto that of item `to` and lets go
+// there, as the mouse reaches the window; item 0 stands for a place of the judgement frame where
+// no control lies.
+[[nodiscard]] bool drag(int from, int to)
+{
+    return testing::passed([&] {
+        FIND(QWidget, frame, results, QStringLiteral("Frame3"));
+        QPoint empty;
+        for (int y = frame->height() - 2; y > 0 && empty.isNull(); y -= 4)
+            for (int x = frame->width() - 20; x > 0 && empty.isNull(); x -= 8)
+                if (!frame->childAt(x, y))
+                    empty = QPoint(x, y);
+        QVERIFY(!empty.isNull());
+        QWidget *top = frame->window();
+        QPoint ends[2];
+        for (int k : {0, 1}) {
+            const int item = k ? to : from;
+            ends[k] = frame->mapTo(top, empty);
+            if (item) {
+                FIND(Label, label, results, paperplaces::verdictName(item));
+                ends[k] = label->mapTo(top, label->rect().center());
+            }
+        }
+        QWindow *window = top->windowHandle();
+        QVERIFY(window);
+        QTest::mousePress(window, Qt::LeftButton, {}, ends[0]);
+        QTest::mouseMove(window, (ends[0] + ends[1]) / 2);
+        QTest::mouseMove(window, ends[1]);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, ends[1]);
     });
 }
 
@@ -84,21 +121,27 @@ private slots:
     {
         QFETCH(int, item);
         const papers::PaperSet &set = papers::paperSet(1);
+        FIND(TextArea, box, results, QStringLiteral("Text18"));
+        const QFont font = box->font();
+        const Align align = box->align();
         QVERIFY(clickItem(item));
         FOUND(text, answerText());
+        QCOMPARE(box->font(), font);
+        QCOMPARE(box->align(), align);
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), keyTextLines.at(0).at(item - 1));
         QVERIFY(!lines.contains(QString()));
         QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
         if (item <= 35) {
-            QCOMPARE(lines.last(), QStringLiteral("正确答案：") + set.choices.at(item - 1).key);
+            QCOMPARE(lines.last(), QStringLiteral("正确答案：") + paperplaces::keyLetter(1, item));
             QVERIFY(lines.first().startsWith(QStringLiteral("%1.").arg(item)));
         } else {
             QCOMPARE(lines.last(), QStringLiteral("[%1]题正确答案：%2").arg(item - 35).arg(set.blanks.at(item - 36).answer));
         }
         // The question lines are the paper window's, but where the results text departs.
         const bool departs = item == 18 || item == 41;
-        const QString question = set.questionText(item <= 35 ? item : 35 + set.fillInOfBlank(item - 35).number, false);
+        const QString question =
+            set.questionText(item <= 35 ? item : 35 + paperplaces::fillInOfBlank(1, item - 35), false);
         QCOMPARE(text.startsWith(question + QStringLiteral("\r\n")), !departs);
     }
 
@@ -156,6 +199,21 @@ private slots:
         QVERIFY(setPaperSet(set));
         QVERIFY(clickItem(6));
         COMPARE_FOUND(answerText(), shown);
+    }
+
+    // A number shows its answer on a press and a let-go on it: not on a press dragged off it
+    // and let go elsewhere, nor on a press elsewhere let go on it, nor on a let-go alone.
+    void aNumberAnswersOnlyAClickOnIt()
+    {
+        QVERIFY(drag(2, 3));
+        QVERIFY(drag(4, 0));
+        QVERIFY(drag(0, 5));
+        FIND(Label, six, results, paperplaces::verdictName(6));
+        QTest::mouseRelease(six, Qt::LeftButton);
+        COMPARE_FOUND(answerText(), QStringLiteral("Text1"));
+        QVERIFY(drag(36, 36));
+        FOUND(text, answerText());
+        QVERIFY(text.startsWith(QStringLiteral("1.")));
     }
 
     void clicksReplaceAndNeverAppend()

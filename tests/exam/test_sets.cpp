@@ -2,6 +2,7 @@
 #include "support/testsupport.h"
 
 #include "exam/keytextlines.h"
+#include "exam/paperplaces.h"
 #include "exam/rules.h"
 #include "exam/windows.h"
 #include "forms/vb.h"
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 
 using namespace vb;
+using namespace paperplaces;
 using program::CurrentQuestion;
 using exam::PaperWindow;
 using testing::click;
@@ -18,11 +20,30 @@ using testing::find;
 
 namespace {
 
-// The colour of a right answer on the results window: red, but for question (1) of sets 6 to 10,
-// which their hand-in colours &H000009F8.
+// The colour of a right answer on the results window: red, but for question (1) where the set's
+// hand-in gives it a red of its own.
 constexpr Colour Right = 0x000000FF;
-constexpr std::array<Colour, 10> firstRight{Right, Right, Right, Right, Right,
-                                            0x000009F8, 0x000009F8, 0x000009F8, 0x000009F8, 0x000009F8};
+Colour rightColour(int set, int item)
+{
+    return item == 1 ? keys(set).firstRight : Right;
+}
+
+// Blanks whose key as the paper gives it the program does not take (set, blank): there it takes
+// the answer that its results window names instead. Every other blank takes the paper's key.
+constexpr std::array<std::pair<int, int>, 8> mendedBlanks{
+    {{4, 8}, {4, 14}, {5, 15}, {6, 10}, {6, 14}, {7, 10}, {9, 10}, {10, 8}}};
+bool mended(int set, int b)
+{
+    return std::ranges::count(mendedBlanks, std::pair{set, b}) > 0;
+}
+// The text that makes blank b right: the paper's key, its i-th text where it gives two.
+QString rightText(int set, int b, int i = 0)
+{
+    if (mended(set, b))
+        return papers::paperSet(set).blanks.at(b - 1).answer;
+    const QStringList texts = blankKeys(set, b);
+    return texts.at(std::min(i, int(texts.size()) - 1));
+}
 
 // The set's paper window, opened through the main menu and the chooser; nullptr, with the test
 // failed, where that did not work.
@@ -34,47 +55,65 @@ PaperWindow *openSet(int s)
         FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
         sets->setCurrentIndex(s - 1);
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
-        QVERIFY(Forms::find(papers::formName(s)));
+        QVERIFY(Forms::find(form(s)));
     });
-    return opened ? Forms::get<PaperWindow>(papers::formName(s)) : nullptr;
+    return opened ? qobject_cast<PaperWindow *>(Forms::find(form(s))) : nullptr;
 }
 
-void typeBlank(PaperWindow *w, int b, const QString &text)
+// Types into the box of blank b as the paper places it.
+[[nodiscard]] bool typeBlank(PaperWindow *w, int b, const QString &text)
 {
-    TextBox *box = w->blankBox(b);
-    box->setFocus();
-    testing::typeText(box, text);
+    return testing::passed([&] {
+        FIND(TextBox, field, w, boxName(w->paper().set, b));
+        field->setFocus();
+        testing::typeText(field, text);
+        QCOMPARE(field->text(), text);
+    });
+}
+// Clicks the number of question n, then option i of question q, each where the paper places it.
+[[nodiscard]] bool clickNumber(PaperWindow *w, int n)
+{
+    return testing::passed([&] {
+        Label *label = number(w, w->paper().set, n);
+        QVERIFY(label);
+        QTest::mouseClick(label, Qt::LeftButton);
+    });
+}
+[[nodiscard]] bool choose(PaperWindow *w, int q, int i)
+{
+    return testing::passed([&] {
+        QVERIFY(clickNumber(w, q));
+        Label *label = option(w, w->paper().set, q, i);
+        QVERIFY(label);
+        QTest::mouseClick(label, Qt::LeftButton);
+    });
 }
 
 void addSets()
 {
     QTest::addColumn<int>("set");
-    for (int s = 1; s <= papers::setCount(); ++s)
-        if (papers::hasPaperSet(s))
-            QTest::addRow("set %d", s) << s;
+    for (int s = 1; s <= int(papercards::sets.size()); ++s)
+        QTest::addRow("set %d", s) << s;
 }
 
-// The colour that covers most of a control as the learner sees it drawn: its background.
-QRgb seenBackground(QWidget *w)
+// The answer card as drawn, a colour name per number: the colour that covers most of each number
+// label where its frame draws it.
+QStringList seenCard(PaperWindow *w)
 {
-    const QImage image = w->grab().toImage();
-    QHash<QRgb, int> count;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++count[image.pixel(x, y)];
-    QRgb most = 0;
-    for (auto it = count.cbegin(); it != count.cend(); ++it)
-        if (it.value() > count.value(most))
-            most = it.key();
-    return most;
-}
-
-// The answer card as drawn, a colour name per number.
-QStringList seenCard(PaperWindow *w, int numbers)
-{
+    const int set = w->paper().set;
     QStringList seen;
-    for (int n = 1; n <= numbers; ++n)
-        seen << QColor(seenBackground(w->numberLabel(n))).name();
+    for (int n = 1; n <= lastQuestion(set); ++n) {
+        Label *label = number(w, set, n);
+        if (!label)
+            return {};
+        const QImage image = label->grab().toImage();
+        std::map<QRgb, int> count;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++count[image.pixel(x, y)];
+        const auto most = std::ranges::max_element(count, {}, &std::pair<const QRgb, int>::second);
+        seen << QColor(most->first).name();
+    }
     return seen;
 }
 QStringList colourNames(const QList<Colour> &card)
@@ -92,6 +131,19 @@ QStringList namedAnswers(const QString &answer)
     return answer.split(joins, Qt::SkipEmptyParts);
 }
 
+// The results window's verdict colour of each item, (1) to (35), then [1] to [15].
+std::optional<QList<Colour>> verdicts(std::source_location at = std::source_location::current())
+{
+    QList<Colour> out;
+    for (int i = 1; i <= 50; ++i) {
+        auto *verdict = find<Label>(QStringLiteral("Form13"), verdictName(i), at);
+        if (!verdict)
+            return std::nullopt;
+        out << verdict->backColor();
+    }
+    return out;
+}
+
 // Opens the set, types into each blank what `typed` gives for it (nothing for an empty text) and
 // hands in; then each blank's verdict colour and results text, by clicks in the results window.
 struct BlankResults {
@@ -105,14 +157,14 @@ struct BlankResults {
         QVERIFY(w);
         for (int b = 1; b <= 15; ++b)
             if (const QString text = typed(b); !text.isEmpty())
-                typeBlank(w, b, text);
+                QVERIFY(typeBlank(w, b, text));
         QVERIFY(click(w->objectName(), QStringLiteral("Command2")));
         testing::settle();
         const QString results = QStringLiteral("Form13");
         for (int b = 1; b <= 15; ++b) {
-            FIND(Label, verdict, results, exam::ResultsWindow::verdictLabel(35 + b));
+            FIND(Label, verdict, results, verdictName(35 + b));
             r.verdicts << verdict->backColor();
-            QVERIFY(click(results, exam::ResultsWindow::verdictLabel(35 + b)));
+            QVERIFY(click(results, verdictName(35 + b)));
             FIND(TextArea, answer, results, QStringLiteral("Text18"));
             r.texts << answer->text();
         }
@@ -126,7 +178,11 @@ struct BlankResults {
 class TestSets : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testing::prepareProgram(); }
+    void initTestCase()
+    {
+        testing::prepareProgram();
+        QCOMPARE(papers::setCount(), int(papercards::sets.size()));
+    }
     void cleanup() { testing::resetProgram(); }
 
     void everySet_data() { addSets(); }
@@ -139,67 +195,125 @@ private slots:
         QVERIFY(w && w->isVisible());
         COMPARE_SHOWN(w, QStringLiteral("Label133"), papers::setName(set));
         FIND(TextArea, box, w, QStringLiteral("Text18"));
-        FIND(Label, heading, w, p.headingLabel);
+        FIND(Label, heading, w, headingName(set));
+        QCOMPARE(lastQuestion(set), p.lastQuestion());
 
-        // Every number shows its own question and is the only green one.
-        for (int n = 1; n <= p.lastQuestion(); ++n) {
-            QTest::mouseClick(w->numberLabel(n), Qt::LeftButton);
-            QCOMPARE(CurrentQuestion, std::int16_t(n));
-            QCOMPARE(box->text(), p.questionText(n, false));
-            const QString &own = n <= 35 ? p.choices.at(n - 1).clickHeading : p.fillIns.at(n - 36).clickHeading;
-            QCOMPARE(heading->caption(), !own.isEmpty() ? own : n <= 35 ? p.choiceHeading : p.fillInHeading);
-            int green = 0;
-            for (int m = 1; m <= p.lastQuestion(); ++m)
-                green += w->numberLabel(m)->backColor() == exam::CardCurrent;
-            QCOMPARE(green, 1);
-        }
-        // Further labels that show a question do it like its number.
-        for (const auto &[name, n] : p.moreNumberClicks) {
-            QTest::mouseClick(w->numberLabel(1), Qt::LeftButton);
-            FIND(Label, label, w, name);
+        // Every number, where the paper places it, shows its caption and its own question, and is
+        // the only green one.
+        for (int n = 1; n <= lastQuestion(set); ++n) {
+            FIND(Label, label, w, numberName(set, n));
+            QCOMPARE(label->caption(), numberCaption(set, n));
             QTest::mouseClick(label, Qt::LeftButton);
             QCOMPARE(CurrentQuestion, std::int16_t(n));
-            QCOMPARE(w->numberLabel(n)->backColor(), exam::CardCurrent);
+            QCOMPARE(box->text(), p.questionText(n, false));
+            QCOMPARE(box->align(), Align::Left);
+            QCOMPARE(box->font().pointSizeF(), 10.0);
+            const QString &own = n <= 35 ? p.choices.at(n - 1).clickHeading : p.fillIns.at(n - 36).clickHeading;
+            QCOMPARE(heading->caption(), !own.isEmpty() ? own : n <= 35 ? p.choiceHeading : p.fillInHeading);
+            QList<Colour> card(lastQuestion(set), exam::CardUnanswered);
+            card[n - 1] = exam::CardCurrent;
+            QCOMPARE(seenCard(w), colourNames(card));
+        }
+        // The blanks' captions show their numbers; the one whose click shows a question does it
+        // like its number, and the others do nothing.
+        const papercards::Click more = card(set).moreClicks.front();
+        for (int b = 1; b <= 15; ++b) {
+            QVERIFY(clickNumber(w, 1));
+            FIND(Label, caption, w, blankCaptionName(set, b));
+            QCOMPARE(caption->caption(), QStringLiteral("[%1]").arg(b));
+            QTest::mouseClick(caption, Qt::LeftButton);
+            const bool shows = more.label && caption->objectName() == QString::fromUtf8(more.label);
+            const int n = shows ? more.question : 1;
+            QCOMPARE(CurrentQuestion, std::int16_t(n));
+            QCOMPARE(box->text(), p.questionText(n, false));
+            QList<Colour> card(lastQuestion(set), exam::CardUnanswered);
+            card[n - 1] = exam::CardCurrent;
+            QCOMPARE(seenCard(w), colourNames(card));
         }
         // A walk from the first question to the last shows the step texts.
-        QTest::mouseClick(w->numberLabel(1), Qt::LeftButton);
-        for (int n = 2; n <= p.lastQuestion(); ++n) {
-            QVERIFY(click(p.form, QStringLiteral("Command1(1)")));
+        QVERIFY(clickNumber(w, 1));
+        for (int n = 2; n <= lastQuestion(set); ++n) {
+            QVERIFY(click(form(set), QStringLiteral("Command1(1)")));
             QCOMPARE(CurrentQuestion, std::int16_t(n));
             QCOMPARE(box->text(), p.questionText(n, true));
             QCOMPARE(heading->caption(), n <= 35 ? p.choiceHeading : p.fillInHeading);
         }
         // The card's own captions are never overwritten by the walk or the clicks.
-        for (int n = 1; n <= p.lastQuestion(); ++n)
-            QVERIFY(w->numberLabel(n)->caption().size() <= 5);
+        for (int n = 1; n <= lastQuestion(set); ++n)
+            COMPARE_SHOWN(w, numberName(set, n), numberCaption(set, n));
 
-        // Every key chosen and every blank typed as the hand-in accepts it.
+        // Every option of the paper's key chosen with the mouse and every blank typed with the text
+        // the hand-in takes: full marks, and every item right.
         for (int q = 1; q <= 35; ++q) {
-            QTest::mouseClick(w->numberLabel(q), Qt::LeftButton);
-            QTest::mouseClick(w->optionLabel(q, p.choices.at(q - 1).key.unicode() - u'A' + 1), Qt::LeftButton);
+            QVERIFY(choose(w, q, keyIndex(set, q)));
+            for (int i = 1; i <= 4; ++i) {
+                FIND(Label, item, w, optionName(set, q, i));
+                QCOMPARE(item->caption(), QStringLiteral("[%1]").arg(QChar(u'A' + i - 1)));
+                QCOMPARE(item->backColor(), i == keyIndex(set, q) ? exam::OptionChosen : exam::OptionNotChosen);
+            }
         }
         for (int b = 1; b <= 15; ++b)
-            typeBlank(w, b, p.blanks.at(b - 1).accepted.first());
-        QVERIFY(click(p.form, QStringLiteral("Command2")));
+            QVERIFY(typeBlank(w, b, rightText(set, b)));
+        QVERIFY(click(form(set), QStringLiteral("Command2")));
         testing::settle();
-        QVERIFY(!Forms::isLoaded(p.form));
+        QVERIFY(!Forms::isLoaded(form(set)));
         const QString results = QStringLiteral("Form13");
         COMPARE_SHOWN(results, QStringLiteral("Label2"), QStringLiteral("50"));
+        COMPARE_SHOWN(results, QStringLiteral("Label4"), QStringLiteral("0"));
         COMPARE_SHOWN(results, QStringLiteral("Label8"), QStringLiteral("100"));
-        for (int i = 1; i <= 50; ++i) {
-            FIND(Label, verdict, results, exam::ResultsWindow::verdictLabel(i));
-            QCOMPARE(verdict->backColor(), i == 1 ? firstRight.at(set - 1) : Right);
-        }
+        COMPARE_SHOWN(results, QStringLiteral("Label6"), QStringLiteral("0"));
+        QList<Colour> right(50, Right);
+        right[0] = rightColour(set, 1);
+        COMPARE_FOUND(verdicts(), right);
 
-        // Every results text has the stated number of lines and ends in its answer.
+        // Every results text has the stated number of lines and ends in its answer: the key by
+        // which the hand-in judges the question.
         for (int i = 1; i <= 50; ++i) {
-            QVERIFY(click(results, exam::ResultsWindow::verdictLabel(i)));
+            QVERIFY(click(results, verdictName(i)));
             FIND(TextArea, answer, results, QStringLiteral("Text18"));
             const QString text = answer->text();
             QVERIFY2(text.split(QStringLiteral("\r\n")).size() == keyTextLines.at(set - 1).at(i - 1),
                      qPrintable(QStringLiteral("item %1: %2 lines").arg(i).arg(text.split(QStringLiteral("\r\n")).size())));
-            QVERIFY(text.endsWith(i <= 35 ? QStringLiteral("正确答案：") + p.choices.at(i - 1).key
+            QVERIFY(text.endsWith(i <= 35 ? QStringLiteral("正确答案：") + keyLetter(set, i)
                                           : QStringLiteral("题正确答案：") + p.blanks.at(i - 36).answer));
+        }
+    }
+
+    // The paper's key of a mended blank is the one text where the program departs from the
+    // paper: it takes the answer its results window names there, and only there.
+    void mendedBlanksDepartFromThePaper_data() { addSets(); }
+    void mendedBlanksDepartFromThePaper()
+    {
+        QFETCH(int, set);
+        BlankResults paper;
+        QVERIFY(handInBlanks(
+            set, [set](int b) { return blankKeys(set, b).first(); }, paper));
+        for (int b = 1; b <= 15; ++b)
+            QVERIFY2(paper.verdicts.at(b - 1) == (mended(set, b) ? exam::VerdictWrong : exam::VerdictRight),
+                     qPrintable(QStringLiteral("[%1] typed \"%2\"").arg(b).arg(blankKeys(set, b).first())));
+    }
+
+    // A blank that takes either of two texts is right for each of them.
+    void eitherTextOfABlankIsRight_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("blank");
+        for (int s = 1; s <= int(papercards::sets.size()); ++s)
+            for (int b = 1; b <= 15; ++b)
+                if (blankKeys(s, b).size() > 1)
+                    QTest::addRow("set %d [%d]", s, b) << s << b;
+    }
+    void eitherTextOfABlankIsRight()
+    {
+        QFETCH(int, set);
+        QFETCH(int, blank);
+        for (int i : {0, 1}) {
+            BlankResults r;
+            QVERIFY(handInBlanks(
+                set, [&](int b) { return b == blank ? rightText(set, b, i) : QString(); }, r));
+            QList<Colour> expected(15, exam::VerdictNotDone);
+            expected[blank - 1] = exam::VerdictRight;
+            QCOMPARE(r.verdicts, expected);
         }
     }
 
@@ -213,48 +327,128 @@ private slots:
         PaperWindow *w = openSet(set);
         QVERIFY(w);
         FIND(TextArea, box, w, QStringLiteral("Text18"));
-        QList<Colour> card(p.lastQuestion(), exam::CardUnanswered);
+        QList<Colour> card(lastQuestion(set), exam::CardUnanswered);
         // "上一题" pressed: the question number afterwards and the text on show.
         const auto previous = [&] {
-            if (!click(p.form, QStringLiteral("Command1(0)")))
+            if (!click(form(set), QStringLiteral("Command1(0)")))
                 return std::pair{-1, QString()};
             return std::pair{int(CurrentQuestion), box->text()};
         };
         const auto shows = [&p](int n) { return std::pair{n, p.questionText(n, true)}; };
 
-        QTest::mouseClick(w->numberLabel(5), Qt::LeftButton);
-        QTest::mouseClick(w->optionLabel(5, 2), Qt::LeftButton);
-        QTest::mouseClick(w->numberLabel(7), Qt::LeftButton);
+        QVERIFY(choose(w, 5, 2));
+        QVERIFY(clickNumber(w, 7));
         card[5 - 1] = exam::CardAnswered;
         card[7 - 1] = exam::CardCurrent;
-        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+        QCOMPARE(seenCard(w), colourNames(card));
         QCOMPARE(previous(), shows(6));
         card[7 - 1] = exam::CardUnanswered;
         card[6 - 1] = exam::CardCurrent;
-        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+        QCOMPARE(seenCard(w), colourNames(card));
         QCOMPARE(previous(), shows(5));
         card[6 - 1] = exam::CardUnanswered;
         card[5 - 1] = exam::CardCurrent;
-        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+        QCOMPARE(seenCard(w), colourNames(card));
         QCOMPARE(previous(), shows(4));
         card[5 - 1] = exam::CardAnswered;
         card[4 - 1] = exam::CardCurrent;
-        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+        QCOMPARE(seenCard(w), colourNames(card));
 
         // Fill-in (2) answered in one of its blanks, then left for fill-in (1), then for (35).
-        typeBlank(w, p.fillIns.at(1).blanks.front(), QStringLiteral("x"));
-        QTest::mouseClick(w->numberLabel(37), Qt::LeftButton);
+        QVERIFY(typeBlank(w, blanksOf(set, 2).front(), QStringLiteral("x")));
+        QVERIFY(clickNumber(w, 37));
         card[4 - 1] = exam::CardUnanswered;
         card[37 - 1] = exam::CardCurrent;
-        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+        QCOMPARE(seenCard(w), colourNames(card));
         QCOMPARE(previous(), shows(36));
         card[37 - 1] = exam::CardAnswered;
         card[36 - 1] = exam::CardCurrent;
-        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+        QCOMPARE(seenCard(w), colourNames(card));
         QCOMPARE(previous(), shows(35));
         card[36 - 1] = exam::CardUnanswered;
         card[35 - 1] = exam::CardCurrent;
-        QCOMPARE(seenCard(w, p.lastQuestion()), colourNames(card));
+        QCOMPARE(seenCard(w), colourNames(card));
+    }
+
+    // A walk with "下一题" from before the first question past the last, and back with "上一题"
+    // past the first: at every step the question on show is the one green number, the two
+    // numbers beside it show whether they are answered (by their own groups of blanks), and every
+    // other number keeps what it showed; the question box is left-aligned at 10 points.
+    void stepsRecolourTheNeighboursAsDrawn_data() { addSets(); }
+    void stepsRecolourTheNeighboursAsDrawn()
+    {
+        QFETCH(int, set);
+        const papers::PaperSet &p = papers::paperSet(set);
+        const int last = lastQuestion(set);
+        PaperWindow *w = openSet(set);
+        QVERIFY(w);
+        FIND(TextArea, box, w, QStringLiteral("Text18"));
+        FIND(Label, heading, w, headingName(set));
+
+        // Answered: (2) and (34), the first blank of fill-in (1) and the last blank of the last
+        // fill-in question; then the number of (1) shows the whole card.
+        QVERIFY(choose(w, 2, 1));
+        QVERIFY(choose(w, 34, 4));
+        QVERIFY(typeBlank(w, blanksOf(set, 1).front(), QStringLiteral(" ")));
+        QVERIFY(typeBlank(w, 15, QStringLiteral("x")));
+        const QList<int> answered{2, 34, 36, 35 + fillInOfBlank(set, 15)};
+        const auto state = [&](int n) { return answered.contains(n) ? exam::CardAnswered : exam::CardUnanswered; };
+        QList<Colour> card(last);
+        for (int n = 1; n <= last; ++n)
+            card[n - 1] = state(n);
+        QVERIFY(clickNumber(w, 1));
+        card[0] = exam::CardCurrent;
+        QCOMPARE(seenCard(w), colourNames(card));
+        // "上一题" on (1): the start hint, and (1) again.
+        const auto hint = [](const QString &text) {
+            return testing::passed([&] {
+                COMPARE_SHOWN(QStringLiteral("Form19"), QStringLiteral("Label1"), text);
+                QVERIFY(click(QStringLiteral("Form19"), QStringLiteral("Command1")));
+            });
+        };
+
+        const auto step = [&](int index, int n) {
+            return testing::passed([&] {
+                QVERIFY(click(form(set), QStringLiteral("Command1(%1)").arg(index)));
+                QCOMPARE(CurrentQuestion, std::int16_t(n));
+                QCOMPARE(box->text(), p.questionText(n, true));
+                QCOMPARE(box->align(), Align::Left);
+                QCOMPARE(box->font().pointSizeF(), 10.0);
+                QCOMPARE(heading->caption(), n <= 35 ? p.choiceHeading : p.fillInHeading);
+                card[n - 1] = exam::CardCurrent;
+                if (n > 1)
+                    card[n - 2] = state(n - 1);
+                if (n < last)
+                    card[n] = state(n + 1);
+                const QStringList seen = seenCard(w), expected = colourNames(card);
+                QStringList wrong;
+                for (int m = 0; m < std::min(seen.size(), expected.size()); ++m)
+                    if (seen.at(m) != expected.at(m))
+                        wrong << QStringLiteral("%1 shows %2, not %3").arg(m + 1).arg(seen.at(m), expected.at(m));
+                QVERIFY2(seen == expected, qPrintable(QStringLiteral("%1 to %2: %3")
+                                                          .arg(index ? "下一题" : "上一题")
+                                                          .arg(n)
+                                                          .arg(wrong.join(QStringLiteral(", ")))));
+            });
+        };
+        QVERIFY(step(0, 1));
+        QVERIFY(hint(p.startHint));
+        for (int n = 2; n <= last; ++n)
+            QVERIFY(step(1, n));
+        // Past the last: the end hint, and nothing else changes.
+        const QStringList atEnd = seenCard(w);
+        const QString text = box->text();
+        QVERIFY(click(form(set), QStringLiteral("Command1(1)")));
+        QVERIFY(hint(p.endHint));
+        QCOMPARE(CurrentQuestion, std::int16_t(last));
+        QCOMPARE(box->text(), text);
+        QCOMPARE(seenCard(w), atEnd);
+        // Back to the first: the number left behind loses its green at every step, the last one
+        // included.
+        for (int n = last - 1; n >= 1; --n)
+            QVERIFY(step(0, n));
+        QVERIFY(step(0, 1));
+        QVERIFY(hint(p.startHint));
     }
 
     // What the results window gives as a blank's answer is what the hand-in takes, and it stands
