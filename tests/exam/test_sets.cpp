@@ -28,19 +28,34 @@ Colour rightColour(int set, int item)
     return item == 1 ? keys(set).firstRight : Right;
 }
 
-// Blanks whose key as the paper gives it the program does not take (set, blank): there it takes
-// the answer that its results window names instead. Every other blank takes the paper's key.
-constexpr std::array<std::pair<int, int>, 8> mendedBlanks{
-    {{4, 8}, {4, 14}, {5, 15}, {6, 10}, {6, 14}, {7, 10}, {9, 10}, {10, 8}}};
-bool mended(int set, int b)
+// Blanks whose key as the paper gives it the program does not take, for it is no right answer
+// there or asks for a blank that cannot be seen: each takes the one text given here instead, which
+// is also the answer its results window names. Every other blank takes the paper's key.
+struct MendedBlank {
+    int set;
+    int blank;
+    const char *takes;
+};
+constexpr std::array<MendedBlank, 8> mendedBlanks{{
+    {4, 8, "Interval"},
+    {4, 14, "val(x)>=0"},
+    {5, 15, "101+100"},
+    {6, 10, "Input #1,"},
+    {6, 14, "I+J 57.9"},
+    {7, 10, "I+1 to 10"},
+    {9, 10, "12"},
+    {10, 8, "ShowColor"},
+}};
+const MendedBlank *mended(int set, int b)
 {
-    return std::ranges::count(mendedBlanks, std::pair{set, b}) > 0;
+    const auto found = std::ranges::find_if(mendedBlanks, [&](const MendedBlank &m) { return m.set == set && m.blank == b; });
+    return found != mendedBlanks.end() ? &*found : nullptr;
 }
 // The text that makes blank b right: the paper's key, its i-th text where it gives two.
 QString rightText(int set, int b, int i = 0)
 {
-    if (mended(set, b))
-        return papers::paperSet(set).blanks.at(b - 1).answer;
+    if (const MendedBlank *m = mended(set, b))
+        return QString::fromUtf8(m->takes);
     const QStringList texts = blankKeys(set, b);
     return texts.at(std::min(i, int(texts.size()) - 1));
 }
@@ -274,7 +289,10 @@ private slots:
             const QString text = answer->text();
             QVERIFY2(text.split(QStringLiteral("\r\n")).size() == keyTextLines.at(set - 1).at(i - 1),
                      qPrintable(QStringLiteral("item %1: %2 lines").arg(i).arg(text.split(QStringLiteral("\r\n")).size())));
+            // A mended blank's results text names the one text it takes.
+            const MendedBlank *m = i > 35 ? mended(set, i - 35) : nullptr;
             QVERIFY(text.endsWith(i <= 35 ? QStringLiteral("正确答案：") + keyLetter(set, i)
+                                  : m     ? QStringLiteral("题正确答案：") + QString::fromUtf8(m->takes)
                                           : QStringLiteral("题正确答案：") + p.blanks.at(i - 36).answer));
         }
     }
