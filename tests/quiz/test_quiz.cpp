@@ -5,7 +5,6 @@
 #include "quiz/quizcard.h"
 #include "quiz/quizkeys.h"
 #include "quiz/windows.h"
-#include "study/chapters.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -15,7 +14,6 @@
 
 using namespace vb;
 using quiz::QuizWindow;
-using quiz::ReviewWindow;
 using testing::click;
 using testing::find;
 
@@ -284,7 +282,10 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
         QCOMPARE(w->windowTitle(), QStringLiteral("测验"));
         FIND(ComboBox, combo, w, QStringLiteral("Combo1"));
-        QCOMPARE(combo->count(), int(study::chapters().size()));   // every chapter of chapter study
+        QCOMPARE(combo->count(), paperChapterCount); // every quiz chapter, each once
+        for (int i = 0; i < paperChapterCount; ++i)
+            QVERIFY2(combo->findText(chapterName(i), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0,
+                     qPrintable(chapterName(i)));
         QCOMPARE(combo->text(), QString());
         QCOMPARE(combo->itemText(0), QStringLiteral("数据结构与算法"));
         QCOMPARE(combo->itemText(combo->count() - 1), QStringLiteral("数据文件"));
