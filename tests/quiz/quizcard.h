@@ -59,7 +59,7 @@ inline constexpr double reviewNoteSize = 20;
 inline constexpr const char16_t *reviewNote =
     u"\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000说明：单击题号可查看该题的试题评析！";
 
-// A chapter's start, and the conclusion's pieces.
+// A chapter's start, and the texts a conclusion is made of.
 inline constexpr const char16_t *quizPrompt = u"提示：请单击“下一题”按钮开始测验";
 inline constexpr const char16_t *quizPlaceholders[4] = {u"（A）第一个答案", u"（B）第二个答案", u"（C）第三个答案",
                                                         u"（D）第四个答案"};
