@@ -2,21 +2,150 @@
 #include "support/testsupport.h"
 
 #include "quiz/bank.h"
+#include "quiz/quizcard.h"
+#include "quiz/quizkeys.h"
 #include "quiz/windows.h"
-#include "study/chapters.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QTextDocument>
 
 using namespace vb;
 using quiz::QuizWindow;
-using quiz::ReviewWindow;
 using testing::click;
 using testing::find;
 
 namespace {
 
 QuizWindow *window(const QString &form) { return Forms::get<QuizWindow>(form); }
+
+QString text(const char16_t *s)
+{
+    return QString::fromUtf16(s);
+}
+
+// The quiz chapters as the paper gives them, and the quiz window of each: the Visual Basic
+// chapters' or the public-basics chapters'.
+constexpr int paperChapterCount = int(std::size(paper::quizChapters));
+QString chapterName(int i)
+{
+    return text(paper::quizChapters[i].name);
+}
+QString keysOf(int i)
+{
+    return QString::fromLatin1(paper::quizChapters[i].keys);
+}
+QString formOf(const QString &group)
+{
+    return group == QLatin1String("vb") ? QStringLiteral("Form4") : QStringLiteral("Form48");
+}
+QString formOf(int i)
+{
+    return formOf(QString::fromLatin1(paper::quizChapters[i].group));
+}
+// The slot of question q (1..40) on a quiz window's answer card, by the paper's map.
+QString slot(const QString &form, int q)
+{
+    return QString::fromLatin1((form == QLatin1String("Form48") ? paper::basicsCardSlots : paper::vbCardSlots)[q - 1]);
+}
+// The review window's labels of question q (1..40) and cells of section k (from 0), by the paper's names.
+QString reviewNumber(int q)
+{
+    return QString::fromLatin1(paper::reviewNumbers[q - 1]);
+}
+QString reviewAnswer(int q)
+{
+    return QString::fromLatin1(paper::reviewAnswers[q - 1]);
+}
+QString reviewKey(int q)
+{
+    return QString::fromLatin1(paper::reviewKeys[q - 1]);
+}
+QString nameCell(int k)
+{
+    return QString::fromLatin1(paper::reviewSectionNames[k]);
+}
+QString accuracyCell(int k)
+{
+    return QString::fromLatin1(paper::reviewSectionAccuracies[k]);
+}
+
+// The conclusion a review of chapter i gives for these accuracies of its sections.
+QString conclusionOf(int i, const std::vector<int> &accuracy)
+{
+    const paper::QuizChapter &c = paper::quizChapters[i];
+    QString weak;
+    bool excellent = true;
+    for (int k = 0; k < c.sectionCount; ++k) {
+        if (accuracy.at(k) < c.weakThreshold)
+            weak += QLatin1Char('[') + text(c.sections[k].name) + QLatin1Char(']');
+        excellent = excellent && accuracy.at(k) >= 90;
+    }
+    if (!weak.isEmpty())
+        return text(paper::conclusionWeakStart) + weak + text(paper::conclusionWeakEnd);
+    if (c.weakThreshold == 60)
+        return text(excellent ? paper::conclusionExcellent : paper::conclusionPassedNotExcellent);
+    return text(paper::conclusionPassed85);
+}
+
+// Whether a font is drawn in the face that a designer family stands for: the family it names
+// first, and the face the desktop draws for that family.
+bool drawnIn(const QFont &font, const QString &family)
+{
+    return font.family() == family && QFontInfo(font).family() == QFontInfo(QFont(family)).family();
+}
+QString lookOf(const TextArea *box)
+{
+    return QStringLiteral("%1, %2 pt (%3), alignment %4")
+        .arg(box->font().family())
+        .arg(box->font().pointSizeF())
+        .arg(QFontInfo(box->font()).family())
+        .arg(int(box->align()));
+}
+// Whether a text box shows its text in this alignment, as it is set and as the text is laid out.
+bool aligned(const TextArea *box, Align align)
+{
+    const Qt::Alignment laid = box->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask;
+    return box->align() == align && laid == (align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+// Whether a text box is in the colours it was in before.
+bool sameColours(const TextArea *box, const QPalette &before)
+{
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text, QPalette::Window})
+        if (box->palette().color(role) != before.color(role))
+            return false;
+    return true;
+}
+
+// A quiz window's question box as every step leaves it: left aligned, in the face and size the
+// box is designed with, in the colours it opened in.
+[[nodiscard]] bool questionBoxLook(const QString &form, const QString &where, const QPalette &colours)
+{
+    return testing::passed([&] {
+        FIND(TextArea, box, window(form), QStringLiteral("Text1"));
+        const QString look = where + QLatin1String(": ") + lookOf(box);
+        QVERIFY2(aligned(box, Align::Left), qPrintable(look));
+        QVERIFY2(drawnIn(box->font(), text(paper::quizQuestionFace)), qPrintable(look));
+        QVERIFY2(box->font().pointSizeF() == paper::quizQuestionSize, qPrintable(look));
+        QVERIFY2(sameColours(box, colours), qPrintable(where));
+    });
+}
+
+// The letters on a quiz window's answer card: letters[q - 1] in the slot of question q ('-' for
+// none), the slots after them empty.
+[[nodiscard]] bool cardShows(const QString &form, const QString &letters, const QString &where)
+{
+    return testing::passed([&] {
+        for (int q = 1; q <= 40; ++q) {
+            const QString expected =
+                q <= letters.size() && letters.at(q - 1) != QLatin1Char('-') ? QString(letters.at(q - 1)) : QString();
+            QVERIFY(testing::showsThere(QStringLiteral("%1, slot of question %2").arg(where).arg(q), form,
+                                        slot(form, q), expected));
+        }
+    });
+}
 
 // Picks a chapter from the list, as a learner does with the drop-down.
 [[nodiscard]] bool pick(const QString &form, const QString &chapter)
@@ -76,8 +205,10 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
             FIND(OptionButton, option, window(form), QStringLiteral("Optbutton(%1)").arg(i));
             s << option->text();
         }
-        for (int q = 1; q <= 40; ++q)
-            s << window(form)->answerLabel(q)->caption();
+        for (int q = 1; q <= 40; ++q) {
+            FOUND(letter, testing::shown(form, slot(form, q)));
+            s << letter;
+        }
     });
 }
 
@@ -89,25 +220,43 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
         QuizWindow *w = window(form);
         QVERIFY2(w->isVisible(), qPrintable(form));
         COMPARE_SHOWN(w, QStringLiteral("Combo1"), chapter);
-        COMPARE_SHOWN(w, QStringLiteral("Text1"), quiz::texts().prompt);
+        COMPARE_SHOWN(w, QStringLiteral("Text1"), text(paper::quizPrompt));
         for (int i = 0; i < 4; ++i) {
             FIND(OptionButton, option, w, QStringLiteral("Optbutton(%1)").arg(i));
-            QVERIFY2(option->caption() == quiz::texts().placeholders[i],
+            QVERIFY2(option->caption() == text(paper::quizPlaceholders[i]),
                      qPrintable(QStringLiteral("%1 option %2: %3").arg(form).arg(i).arg(option->caption())));
         }
-        for (int q = 1; q <= 40; ++q)
-            QVERIFY2(w->answerLabel(q)->caption().isEmpty(),
-                     qPrintable(QStringLiteral("%1 column %2").arg(form).arg(q)));
+        QVERIFY(cardShows(form, QString(), form + QLatin1String(" at the start of ") + chapter));
         QCOMPARE(w->quizQuestion(), std::int16_t(0));
     });
 }
 
-QString keysOf(const quiz::Bank &b)
+// The review's question box in a look: its alignment, face and size, and the colours it had.
+[[nodiscard]] bool reviewBoxLook(Align align, const QString &face, double size, const QString &where,
+                                 const QPalette &colours)
 {
-    QString k;
-    for (const quiz::Question &q : b.questions)
-        k += q.key;
-    return k;
+    return testing::passed([&] {
+        FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
+        const QString look = where + QLatin1String(": ") + lookOf(box);
+        QVERIFY2(aligned(box, align), qPrintable(look));
+        QVERIFY2(drawnIn(box->font(), face), qPrintable(look));
+        QVERIFY2(box->font().pointSizeF() == size, qPrintable(look));
+        QVERIFY2(sameColours(box, colours), qPrintable(where));
+    });
+}
+// The review's question box with the question of number k in the look a number's click gives it:
+// the number first, one key line last, left aligned, in the face and size of a question.
+[[nodiscard]] bool reviewShowsQuestion(int k, const QString &where, const QPalette &colours)
+{
+    return testing::passed([&] {
+        FOUND(shown, testing::shown(QStringLiteral("Form3"), QStringLiteral("Text2")));
+        const QStringList lines = shown.split(QStringLiteral("\r\n"));
+        QVERIFY2(lines.first().startsWith(QStringLiteral("%1.").arg(k)),
+                 qPrintable(where + QLatin1String(": ") + shown));
+        QVERIFY2(QRegularExpression(QStringLiteral("^正确答案：[A-D]$")).match(lines.last()).hasMatch(),
+                 qPrintable(where + QLatin1String(": ") + shown));
+        QVERIFY(reviewBoxLook(Align::Left, text(paper::reviewQuestionFace), paper::reviewQuestionSize, where, colours));
+    });
 }
 
 } // namespace
@@ -133,7 +282,10 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
         QCOMPARE(w->windowTitle(), QStringLiteral("测验"));
         FIND(ComboBox, combo, w, QStringLiteral("Combo1"));
-        QCOMPARE(combo->count(), int(study::chapters().size()));   // every chapter of chapter study
+        QCOMPARE(combo->count(), paperChapterCount); // every quiz chapter, each once
+        for (int i = 0; i < paperChapterCount; ++i)
+            QVERIFY2(combo->findText(chapterName(i), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0,
+                     qPrintable(chapterName(i)));
         QCOMPARE(combo->text(), QString());
         QCOMPARE(combo->itemText(0), QStringLiteral("数据结构与算法"));
         QCOMPARE(combo->itemText(combo->count() - 1), QStringLiteral("数据文件"));
@@ -143,8 +295,7 @@ private slots:
             QStringLiteral("注意：开始测验前，必须先选择测验项目，单击上面列表框右侧的下拉箭头即可选择测验项目。"));
         FIND(OptionButton, third, w, QStringLiteral("Optbutton(2)"));
         QCOMPARE(third->text(), QStringLiteral("第三个答案"));
-        for (int q = 1; q <= 40; ++q)
-            QCOMPARE(w->answerLabel(q)->caption(), QString());
+        QVERIFY(cardShows(QStringLiteral("Form4"), QString(), QStringLiteral("Form4 as it opens")));
     }
 
     void everyBankHasItsShape()
@@ -163,6 +314,18 @@ private slots:
                 for (int q = 0; q < int(b.questions.size()); ++q)
                     QVERIFY2(b.questions[q].lines.first().startsWith(QStringLiteral("%1.").arg(q + 1)),
                              qPrintable(b.chapter + QLatin1Char(' ') + b.questions[q].lines.first()));
+        // The banks are the paper's chapters, in its order, each with a question for each key.
+        int i = 0;
+        for (const QString &group : {QStringLiteral("vb"), QStringLiteral("basics")}) {
+            for (const quiz::Bank &b : quiz::banks(group)) {
+                QVERIFY(i < paperChapterCount);
+                QCOMPARE(b.chapter, chapterName(i));
+                QCOMPARE(QString::fromLatin1(paper::quizChapters[i].group), group);
+                QCOMPARE(int(b.questions.size()), int(keysOf(i).size()));
+                ++i;
+            }
+        }
+        QCOMPARE(i, paperChapterCount);
     }
 
     void walkingAChapter()
@@ -175,7 +338,7 @@ private slots:
         FIND(OptionButton, optionA, window(f), QStringLiteral("Optbutton(0)"));
         QCOMPARE(optionA->text(), QStringLiteral("（A）第一个答案"));
         QVERIFY(answer(f, QLatin1Char('B')));              // before the first question: nothing recorded
-        QCOMPARE(window(f)->answerLabel(1)->caption(), QString());
+        COMPARE_SHOWN(f, slot(f, 1), QString());
 
         QVERIFY(previous(f));
         COMPARE_FOUND(hint(), QStringLiteral("请单击“下一题”按钮"));
@@ -192,17 +355,17 @@ private slots:
             bank.questions[0].options[3].join(QStringLiteral("\r\n")).replace(QLatin1Char('&'), QStringLiteral("&&")));
         QVERIFY(answer(f, QLatin1Char('C')));
         QVERIFY(answer(f, QLatin1Char('A')));
-        QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
+        COMPARE_SHOWN(f, slot(f, 1), QStringLiteral("A"));
         // A step clears the options, and clearing them chooses nothing: the card stays as it was.
         QVERIFY(next(f));
         for (int i = 0; i < 4; ++i) {
             FIND(OptionButton, option, window(f), QStringLiteral("Optbutton(%1)").arg(i));
             QVERIFY(!option->isChecked());
         }
-        QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
-        QCOMPARE(window(f)->answerLabel(2)->caption(), QString());
+        COMPARE_SHOWN(f, slot(f, 1), QStringLiteral("A"));
+        COMPARE_SHOWN(f, slot(f, 2), QString());
         QVERIFY(previous(f));
-        QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
+        COMPARE_SHOWN(f, slot(f, 1), QStringLiteral("A"));
         COMPARE_FOUND(hint(), QString());
         // Back again at question 1: the hint, and question 1 stays, with its answer, to be answered
         // again.
@@ -210,9 +373,9 @@ private slots:
         COMPARE_FOUND(hint(), QStringLiteral("请单击“下一题”按钮"));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(1));
         QCOMPARE(question->text(), bank.questions[0].lines.join(QStringLiteral("\r\n")));
-        QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
+        COMPARE_SHOWN(f, slot(f, 1), QStringLiteral("A"));
         QVERIFY(answer(f, QLatin1Char('D')));
-        QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("D"));
+        COMPARE_SHOWN(f, slot(f, 1), QStringLiteral("D"));
         QVERIFY(click(QStringLiteral("Form19"), QStringLiteral("Command1")));
 
         // Past the last question: the hint window as it was designed, and the last question stays.
@@ -220,6 +383,8 @@ private slots:
             QVERIFY(next(f));
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(bank.questions.size()));
         COMPARE_FOUND(hint(), QStringLiteral("\u3000本部分测验完毕！请单击“评析”按钮查看自己的测验结果。"));
+        FIND(Label, endNotice, QStringLiteral("Form19"), QStringLiteral("Label1"));
+        QCOMPARE(endNotice->align(), Align::Left);
         QCOMPARE(question->text(), bank.questions.back().lines.join(QStringLiteral("\r\n")));
     }
 
@@ -262,7 +427,7 @@ private slots:
                     QVERIFY(answer(form, letter));
                     letters += letter;
                     for (int row = 1; row <= 40; ++row)
-                        QVERIFY(testing::showsThere(where, form, QuizWindow::answerLabelName(row),
+                        QVERIFY(testing::showsThere(where, form, slot(form, row),
                                                     row <= q ? QString(letters.at(row - 1)) : QString()));
                 };
                 QVERIFY2(testing::passed(one), qPrintable(where));
@@ -289,8 +454,8 @@ private slots:
             QVERIFY(next(f));
             QVERIFY(window(f)->isVisible());
             QVERIFY(!Forms::isLoaded(QStringLiteral("Form48")) || Forms::find(QStringLiteral("Form48"))->isHidden());
-            QCOMPARE(window(f)->answerLabel(1)->caption(), QStringLiteral("A"));
-            QCOMPARE(window(f)->answerLabel(3)->caption(), QStringLiteral("C"));
+            COMPARE_SHOWN(f, slot(f, 1), QStringLiteral("A"));
+            COMPARE_SHOWN(f, slot(f, 3), QStringLiteral("C"));
             QVERIFY(previous(f));
         }
         QCOMPARE(window(f)->quizQuestion(), std::int16_t(3));
@@ -373,46 +538,44 @@ private slots:
     {
         QFETCH(QString, group);
         QFETCH(bool, allRight);
-        const quiz::Bank &bank = quiz::banks(group).front();
-        QVERIFY(pick(QStringLiteral("Form4"), bank.chapter));
-        const QString f = group == QLatin1String("vb") ? QStringLiteral("Form4") : QStringLiteral("Form48");
+        int chapter = 0;
+        while (QLatin1String(paper::quizChapters[chapter].group) != group)
+            ++chapter;
+        const paper::QuizChapter &c = paper::quizChapters[chapter];
+        const QString keys = keysOf(chapter);
+        const int n = int(keys.size());
+        QVERIFY(pick(QStringLiteral("Form4"), chapterName(chapter)));
+        const QString f = formOf(group);
         QVERIFY(window(f)->isVisible());
-        QVERIFY(answerAll(f, allRight ? keysOf(bank) : QString(bank.questions.size(), QLatin1Char('-'))));
+        QVERIFY(answerAll(f, allRight ? keys : QString(n, QLatin1Char('-'))));
         QVERIFY(click(f, QStringLiteral("Command1")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(f));
         FIND_WINDOW(review, QStringLiteral("Form3"));
         QVERIFY(review->isVisible());
-        COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), bank.chapter);
-        for (int q = 1; q <= int(bank.questions.size()); ++q) {
-            COMPARE_FOUND(reviewCaption(ReviewWindow::keyLabel(q)), QString(bank.questions[q - 1].key));
-            COMPARE_FOUND(reviewCaption(ReviewWindow::answerLabel(q)),
-                          allRight ? QString(bank.questions[q - 1].key) : QString());
-            FIND(Label, number, QStringLiteral("Form3"), ReviewWindow::numberLabel(q));
-            QCOMPARE(number->backColor(), allRight ? quiz::Right : quiz::NotDone);
+        COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), chapterName(chapter));
+        for (int q = 1; q <= n; ++q) {
+            COMPARE_FOUND(reviewCaption(reviewKey(q)), QString(keys.at(q - 1)));
+            COMPARE_FOUND(reviewCaption(reviewAnswer(q)), allRight ? QString(keys.at(q - 1)) : QString());
+            FIND(Label, number, QStringLiteral("Form3"), reviewNumber(q));
+            QCOMPARE(number->backColor(), allRight ? paper::reviewRight : paper::reviewNotDone);
         }
-        const int after = int(bank.questions.size()) + 1;
-        FIND(Label, afterLast, QStringLiteral("Form3"), ReviewWindow::numberLabel(after));
-        QCOMPARE(afterLast->backColor(), Colour(0x00FF00FF));
-        QString conclusion = QStringLiteral("   你应该加强");
-        for (std::size_t k = 0; k < 4; ++k) {
-            const bool has = k < bank.sections.size();
-            COMPARE_FOUND(reviewCaption(QStringLiteral("Label%1").arg(153 + k)),
-                          has ? bank.sections[k].name : QString());
-            COMPARE_FOUND(reviewCaption(QStringLiteral("Label%1").arg(157 + k)),
+        FIND(Label, afterLast, QStringLiteral("Form3"), reviewNumber(n + 1));
+        QCOMPARE(afterLast->backColor(), paper::reviewNumberDesign);
+        std::vector<int> accuracy;
+        for (int k = 0; k < 4; ++k) {
+            const bool has = k < c.sectionCount;
+            COMPARE_FOUND(reviewCaption(nameCell(k)), has ? text(c.sections[k].name) : QString());
+            COMPARE_FOUND(reviewCaption(accuracyCell(k)),
                           has ? (allRight ? QStringLiteral("100") : QStringLiteral("0")) : QString());
-            if (has)
-                conclusion += QLatin1Char('[') + bank.sections[k].name + QLatin1Char(']');
+            accuracy.push_back(allRight ? 100 : 0);
         }
-        const QString expected = !allRight ? conclusion + QStringLiteral("的学习和训练")
-                                 : bank.weakThreshold == 60 ? QStringLiteral("   你本章的学习已达到优秀水平，向你表示祝贺！")
-                                                            : QStringLiteral("   你本部分的学习可以过关了，向你表示祝贺！希望你继续努力。");
-        COMPARE_SHOWN(QStringLiteral("Form3"), QStringLiteral("Text1"), expected);
+        COMPARE_SHOWN(QStringLiteral("Form3"), QStringLiteral("Text1"), conclusionOf(chapter, accuracy));
         FIND(TextArea, note, QStringLiteral("Form3"), QStringLiteral("Text2"));
         if (group == QLatin1String("basics")) {
-            QCOMPARE(note->text(), QString(22, QChar(0x3000)) + QStringLiteral("说明：单击题号可查看该题的试题评析！"));
+            QCOMPARE(note->text(), text(paper::reviewNote));
             QCOMPARE(note->align(), Align::Center);
-            QCOMPARE(note->font().pointSizeF(), 20.0);
+            QCOMPARE(note->font().pointSizeF(), paper::reviewNoteSize);
         } else {
             QCOMPARE(note->text(), QString(27, QChar(0x3000)) + QStringLiteral("\r\n\u3000\r\n"));
         }
@@ -420,8 +583,8 @@ private slots:
         // "返回" hides the review, turns every number pink and reopens a fresh quiz window.
         QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
         QVERIFY(review->isHidden());
-        FIND(Label, fortieth, QStringLiteral("Form3"), ReviewWindow::numberLabel(40));
-        QCOMPARE(fortieth->backColor(), quiz::NotDone);
+        FIND(Label, fortieth, QStringLiteral("Form3"), reviewNumber(40));
+        QCOMPARE(fortieth->backColor(), paper::reviewNotDone);
         QVERIFY(window(f)->isVisible());
         COMPARE_SHOWN(window(f), QStringLiteral("Combo1"), QString());
         QVERIFY(click(f, QStringLiteral("Command2")));
@@ -431,53 +594,305 @@ private slots:
         QVERIFY(menu->isVisible());
     }
 
+    // Every chapter answered with its keys as the paper gives them: each option clicked with the
+    // mouse, each step taken with the buttons, every question checked on the way there and back
+    // (its number, no option chosen, the box's look, the card so far), then "评析". The review shows
+    // the answers, the paper's keys, every number right and every section at 100. The second row of
+    // each chapter misses the first question of every section (unanswered in the first, third;
+    // another letter in the second, fourth): each section then loses one question of its size.
+    void quizAnsweredWithThePapersKeys_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<bool>("allRight");
+        for (int i = 0; i < paperChapterCount; ++i) {
+            const QByteArray name = chapterName(i).toUtf8();
+            QTest::addRow("%s, every key", name.constData()) << i << true;
+            QTest::addRow("%s, the first of each section missed", name.constData()) << i << false;
+        }
+    }
+    void quizAnsweredWithThePapersKeys()
+    {
+        QFETCH(int, chapter);
+        QFETCH(bool, allRight);
+        const paper::QuizChapter &c = paper::quizChapters[chapter];
+        const QString name = chapterName(chapter), f = formOf(chapter), keys = keysOf(chapter);
+        const int n = int(keys.size());
+        QString chosen = keys; // '-': none
+        std::vector<int> accuracy;
+        int first = 0;
+        for (int k = 0; k < c.sectionCount; ++k) {
+            const int size = c.sections[k].size;
+            if (!allRight)
+                chosen[first] = k % 2 == 0 ? QLatin1Char('-') : QChar(u'A' + (keys.at(first).unicode() - u'A' + 1) % 4);
+            accuracy.push_back(100 * (allRight ? size : size - 1) / size);
+            first += size;
+        }
+        QCOMPARE(first, n);
+
+        FIND(TextArea, box, window(QStringLiteral("Form4")), QStringLiteral("Text1"));
+        const QPalette colours = box->palette();
+        QVERIFY(pick(QStringLiteral("Form4"), name));
+        QVERIFY(window(f)->isVisible());
+        const auto atQuestion = [&](int q, const QString &where) {
+            return testing::passed([&] {
+                FOUND(question, testing::shown(f, QStringLiteral("Text1")));
+                QVERIFY2(question.startsWith(QStringLiteral("%1.").arg(q)),
+                         qPrintable(where + QLatin1String(": ") + question));
+                for (int i = 0; i < 4; ++i) {
+                    FIND(OptionButton, option, window(f), QStringLiteral("Optbutton(%1)").arg(i));
+                    // "(A)" to "(D)"; one caption of the content runs its text on after the letter.
+                    QVERIFY2(option->caption().startsWith(QStringLiteral("(%1").arg(QChar(u'A' + i))),
+                             qPrintable(where + QLatin1String(": ") + option->caption()));
+                    QVERIFY2(!option->isChecked(), qPrintable(where));
+                }
+                QVERIFY(questionBoxLook(f, where, colours));
+            });
+        };
+        for (int q = 1; q <= n; ++q) {
+            const QString where = QStringLiteral("%1, question %2 of %3").arg(name).arg(q).arg(n);
+            QVERIFY(next(f));
+            QVERIFY(atQuestion(q, where));
+            if (chosen.at(q - 1) != QLatin1Char('-'))
+                QVERIFY(answer(f, chosen.at(q - 1)));
+            QVERIFY(cardShows(f, chosen.left(q), where));
+        }
+        for (int q = n - 1; q >= 1; --q) {
+            const QString where = QStringLiteral("%1, back at question %2 of %3").arg(name).arg(q).arg(n);
+            QVERIFY(previous(f));
+            QVERIFY(atQuestion(q, where));
+            QVERIFY(cardShows(f, chosen, where));
+        }
+        QVERIFY(click(f, QStringLiteral("Command1")));
+        testing::settle();
+
+        FIND_WINDOW(review, QStringLiteral("Form3"));
+        QVERIFY(review->isVisible());
+        COMPARE_SHOWN(review, QStringLiteral("Label2"), name);
+        for (int q = 1; q <= 40; ++q) {
+            const QString where = QStringLiteral("%1, review of question %2").arg(name).arg(q);
+            const QChar letter = q <= n ? chosen.at(q - 1) : QLatin1Char('-');
+            QVERIFY(testing::showsThere(where, QStringLiteral("Form3"), reviewAnswer(q),
+                                        letter == QLatin1Char('-') ? QString() : QString(letter)));
+            QVERIFY(testing::showsThere(where, QStringLiteral("Form3"), reviewKey(q),
+                                        q <= n ? QString(keys.at(q - 1)) : QString()));
+            FIND(Label, number, review, reviewNumber(q));
+            const Colour expected = q > n                        ? paper::reviewNumberDesign
+                                    : letter == keys.at(q - 1)   ? paper::reviewRight
+                                    : letter == QLatin1Char('-') ? paper::reviewNotDone
+                                                                 : paper::reviewWrong;
+            QVERIFY2(number->backColor() == expected, qPrintable(QStringLiteral("%1: %2 in colour %3, not %4")
+                                                                     .arg(where, reviewNumber(q))
+                                                                     .arg(number->backColor(), 8, 16, QLatin1Char('0'))
+                                                                     .arg(expected, 8, 16, QLatin1Char('0'))));
+        }
+        for (int k = 0; k < 4; ++k) {
+            const QString where = QStringLiteral("%1, section %2").arg(name).arg(k + 1);
+            const bool has = k < c.sectionCount;
+            QVERIFY(testing::showsThere(where, QStringLiteral("Form3"), nameCell(k),
+                                        has ? text(c.sections[k].name) : QString()));
+            QVERIFY(testing::showsThere(where, QStringLiteral("Form3"), accuracyCell(k),
+                                        has ? QString::number(accuracy.at(k)) : QString()));
+        }
+        COMPARE_SHOWN(review, QStringLiteral("Text1"), conclusionOf(chapter, accuracy));
+    }
+
+    // The card's forty slots, each where the paper names it, in both quiz windows. With a name of
+    // no chapter in the chapter box, "下一题" still counts the questions and an option records its
+    // letter in the slot of that number: up to 40, every slot checked after each letter; past 40 an
+    // option records nothing. "评析" copies the card slot by slot into the review's answer row and
+    // writes no key and no section; the numbers keep their colour as designed, and the way back
+    // turns every one of them pink.
+    void everyCardSlotWhereThePaperNamesIt_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("Form4") << QStringLiteral("Form4");
+        QTest::newRow("Form48") << QStringLiteral("Form48");
+    }
+    void everyCardSlotWhereThePaperNamesIt()
+    {
+        QFETCH(QString, form);
+        if (form == QLatin1String("Form48")) {
+            int basics = 0;
+            while (formOf(basics) != form)
+                ++basics;
+            QVERIFY(pick(QStringLiteral("Form4"), chapterName(basics)));
+        }
+        QuizWindow *w = window(form);
+        QVERIFY(w->isVisible());
+        FIND(ComboBox, combo, w, QStringLiteral("Combo1"));
+        const QString typed = QStringLiteral("测验");
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        testing::typeText(combo, typed);
+        QCOMPARE(combo->text(), typed);
+        QString letters;
+        for (int q = 1; q <= 40; ++q) {
+            QVERIFY(next(form));
+            letters += QChar(u'A' + (q - 1) % 4);
+            QVERIFY(answer(form, letters.back()));
+            QVERIFY(cardShows(form, letters, QStringLiteral("%1, %2 steps").arg(form).arg(q)));
+        }
+        QVERIFY(next(form));
+        QVERIFY(answer(form, QLatin1Char('D')));
+        QVERIFY(cardShows(form, letters, QStringLiteral("%1, 41 steps").arg(form)));
+
+        QVERIFY(click(form, QStringLiteral("Command1")));
+        testing::settle();
+        FIND_WINDOW(review, QStringLiteral("Form3"));
+        QVERIFY(review->isVisible());
+        COMPARE_SHOWN(review, QStringLiteral("Label2"), typed);
+        for (int q = 1; q <= 40; ++q) {
+            const QString where = QStringLiteral("%1, review of question %2").arg(form).arg(q);
+            QVERIFY(testing::showsThere(where, QStringLiteral("Form3"), reviewAnswer(q), QString(letters.at(q - 1))));
+            QVERIFY(testing::showsThere(where, QStringLiteral("Form3"), reviewKey(q), QString()));
+            FIND(Label, number, review, reviewNumber(q));
+            QVERIFY2(number->backColor() == paper::reviewNumberDesign, qPrintable(where));
+        }
+        for (int k = 0; k < 4; ++k) {
+            QVERIFY(testing::showsThere(form, QStringLiteral("Form3"), nameCell(k), QString()));
+            QVERIFY(testing::showsThere(form, QStringLiteral("Form3"), accuracyCell(k), QString()));
+        }
+        QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
+        QVERIFY(review->isHidden());
+        for (int q = 1; q <= 40; ++q) {
+            FIND(Label, number, review, reviewNumber(q));
+            QVERIFY2(number->backColor() == paper::reviewNotDone,
+                     qPrintable(QStringLiteral("%1 after the way back, number %2").arg(form).arg(q)));
+        }
+    }
+
+    // The review's question box at every number of every chapter: forward from 1 to the chapter's
+    // last, back to 1, and on past the last to 25. Each number with a question shows it, its
+    // number first and its key last, left aligned in the face and size of a question and in the
+    // box's own colours; a number past the chapter leaves the text and the look as they were.
+    void reviewQuestionLookAtEveryNumber_data()
+    {
+        QTest::addColumn<int>("chapter");
+        for (int i = 0; i < paperChapterCount; ++i)
+            QTest::addRow("%s", chapterName(i).toUtf8().constData()) << i;
+    }
+    void reviewQuestionLookAtEveryNumber()
+    {
+        QFETCH(int, chapter);
+        const QString name = chapterName(chapter);
+        const int n = int(keysOf(chapter).size());
+        QVERIFY(pick(QStringLiteral("Form4"), name));
+        QVERIFY(click(formOf(chapter), QStringLiteral("Command1")));
+        testing::settle();
+        FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
+        const QPalette colours = box->palette();
+        for (int k = 1; k <= n; ++k) {
+            QVERIFY(click(QStringLiteral("Form3"), reviewNumber(k)));
+            QVERIFY(reviewShowsQuestion(k, QStringLiteral("%1, number %2").arg(name).arg(k), colours));
+        }
+        for (int k = n - 1; k >= 1; --k) {
+            QVERIFY(click(QStringLiteral("Form3"), reviewNumber(k)));
+            QVERIFY(reviewShowsQuestion(k, QStringLiteral("%1, back at number %2").arg(name).arg(k), colours));
+        }
+        const QString one = box->text();
+        for (int k = n + 1; k <= 25; ++k) {
+            QVERIFY(click(QStringLiteral("Form3"), reviewNumber(k)));
+            QCOMPARE(box->text(), one);
+            QVERIFY(reviewShowsQuestion(1, QStringLiteral("%1, number %2 past the last").arg(name).arg(k), colours));
+        }
+    }
+
+    // The look that each fill and click leaves for the next, across reviews of both groups in the
+    // one review window: the public-basics note is centred at its size in the face the box has (as
+    // designed in a new window; a question's once a number was clicked); a click shows a question
+    // in a question's look; a Visual Basic review leaves the box as it was.
+    void reviewBoxLookAcrossReviews()
+    {
+        int basics = 0, vbChapter = 0;
+        while (formOf(basics) != QLatin1String("Form48"))
+            ++basics;
+        while (formOf(vbChapter) != QLatin1String("Form4"))
+            ++vbChapter;
+        const QString designFace = text(paper::reviewBoxDesignFace), questionFace = text(paper::reviewQuestionFace);
+        QVERIFY2(QFontInfo(QFont(designFace)).family() != QFontInfo(QFont(questionFace)).family(),
+                 "the two faces are drawn alike: their fonts are not installed");
+
+        QVERIFY(pick(QStringLiteral("Form4"), chapterName(basics)));
+        QVERIFY(click(QStringLiteral("Form48"), QStringLiteral("Command1")));
+        testing::settle();
+        FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
+        const QPalette colours = box->palette();
+        QCOMPARE(box->text(), text(paper::reviewNote));
+        QVERIFY(
+            reviewBoxLook(Align::Center, designFace, paper::reviewNoteSize, QStringLiteral("the first note"), colours));
+        QVERIFY(click(QStringLiteral("Form3"), reviewNumber(2)));
+        QVERIFY(reviewShowsQuestion(2, QStringLiteral("number 2 after the note"), colours));
+        QVERIFY(click(QStringLiteral("Form3"), reviewNumber(1)));
+        QVERIFY(reviewShowsQuestion(1, QStringLiteral("number 1 after number 2"), colours));
+
+        QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
+        QVERIFY(pick(QStringLiteral("Form48"), chapterName(basics)));
+        QVERIFY(click(QStringLiteral("Form48"), QStringLiteral("Command1")));
+        testing::settle();
+        QCOMPARE(box->text(), text(paper::reviewNote));
+        QVERIFY(reviewBoxLook(Align::Center, questionFace, paper::reviewNoteSize,
+                              QStringLiteral("the note after a question was shown"), colours));
+        // A number without a handler changes nothing; a number with one but without a question in
+        // this chapter gives the note a question's look.
+        QVERIFY(click(QStringLiteral("Form3"), reviewNumber(40)));
+        QVERIFY(reviewBoxLook(Align::Center, questionFace, paper::reviewNoteSize,
+                              QStringLiteral("the note after number 40"), colours));
+        QVERIFY(click(QStringLiteral("Form3"), reviewNumber(25)));
+        QCOMPARE(box->text(), text(paper::reviewNote));
+        QVERIFY(reviewBoxLook(Align::Left, questionFace, paper::reviewQuestionSize,
+                              QStringLiteral("the note after number 25"), colours));
+        QVERIFY(click(QStringLiteral("Form3"), reviewNumber(3)));
+        QVERIFY(reviewShowsQuestion(3, QStringLiteral("number 3 after the second note"), colours));
+        const QString three = box->text();
+
+        QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
+        QVERIFY(pick(QStringLiteral("Form48"), chapterName(vbChapter)));
+        QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
+        testing::settle();
+        COMPARE_SHOWN(QStringLiteral("Form3"), QStringLiteral("Label2"), chapterName(vbChapter));
+        QCOMPARE(box->text(), three);
+        QVERIFY(reviewShowsQuestion(3, QStringLiteral("a Visual Basic review after number 3"), colours));
+        QVERIFY(click(QStringLiteral("Form3"), reviewNumber(1)));
+        QVERIFY(reviewShowsQuestion(1, QStringLiteral("number 1 of the Visual Basic review"), colours));
+    }
+
     // The review window is kept between reviews. After the review of the chapter with the most
     // quiz questions, "返回" and the quiz of the chapter with the fewest, the columns past the short
     // chapter's end show nothing of the long one: no answer, no key, and the pink that the legend
     // gives a number without a question.
     void shortReviewAfterALongOneShowsNothingOfIt()
     {
-        const quiz::Bank *longest = nullptr, *shortest = nullptr;
-        QString longGroup, shortGroup;
-        for (const QString &group : {QStringLiteral("vb"), QStringLiteral("basics")}) {
-            for (const quiz::Bank &b : quiz::banks(group)) {
-                if (!longest || b.questions.size() > longest->questions.size()) {
-                    longest = &b;
-                    longGroup = group;
-                }
-                if (!shortest || b.questions.size() < shortest->questions.size()) {
-                    shortest = &b;
-                    shortGroup = group;
-                }
-            }
+        int longest = 0, shortest = 0;
+        for (int i = 1; i < paperChapterCount; ++i) {
+            if (keysOf(i).size() > keysOf(longest).size())
+                longest = i;
+            if (keysOf(i).size() < keysOf(shortest).size())
+                shortest = i;
         }
-        const auto formOf = [](const QString &group) {
-            return group == QLatin1String("vb") ? QStringLiteral("Form4") : QStringLiteral("Form48");
-        };
-        const int shortEnd = int(shortest->questions.size()), longEnd = int(longest->questions.size());
-        QVERIFY(pick(QStringLiteral("Form4"), longest->chapter));
-        QVERIFY(answerAll(formOf(longGroup), keysOf(*longest)));
-        QVERIFY(click(formOf(longGroup), QStringLiteral("Command1")));
+        const int shortEnd = int(keysOf(shortest).size()), longEnd = int(keysOf(longest).size());
+        QVERIFY(pick(QStringLiteral("Form4"), chapterName(longest)));
+        QVERIFY(answerAll(formOf(longest), keysOf(longest)));
+        QVERIFY(click(formOf(longest), QStringLiteral("Command1")));
         testing::settle();
-        COMPARE_FOUND(reviewCaption(ReviewWindow::keyLabel(longEnd)), QString(longest->questions.back().key));
-        COMPARE_FOUND(reviewCaption(ReviewWindow::answerLabel(longEnd)), QString(longest->questions.back().key));
+        COMPARE_FOUND(reviewCaption(reviewKey(longEnd)), QString(keysOf(longest).back()));
+        COMPARE_FOUND(reviewCaption(reviewAnswer(longEnd)), QString(keysOf(longest).back()));
 
         QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
-        QVERIFY(pick(formOf(longGroup), shortest->chapter));
-        QVERIFY(answerAll(formOf(shortGroup), keysOf(*shortest)));
-        QVERIFY(click(formOf(shortGroup), QStringLiteral("Command1")));
+        QVERIFY(pick(formOf(longest), chapterName(shortest)));
+        QVERIFY(answerAll(formOf(shortest), keysOf(shortest)));
+        QVERIFY(click(formOf(shortest), QStringLiteral("Command1")));
         testing::settle();
         FIND_WINDOW(review, QStringLiteral("Form3"));
         QVERIFY(review->isVisible());
-        COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), shortest->chapter);
+        COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), chapterName(shortest));
         for (int q = shortEnd + 1; q <= 40; ++q) {
             const QString column = QStringLiteral("column %1").arg(q);
-            FOUND(key, reviewCaption(ReviewWindow::keyLabel(q)));
+            FOUND(key, reviewCaption(reviewKey(q)));
             QVERIFY2(key.isEmpty(), qPrintable(column));
-            FOUND(answer, reviewCaption(ReviewWindow::answerLabel(q)));
+            FOUND(answer, reviewCaption(reviewAnswer(q)));
             QVERIFY2(answer.isEmpty(), qPrintable(column));
-            FIND(Label, number, QStringLiteral("Form3"), ReviewWindow::numberLabel(q));
-            QVERIFY2(number->backColor() == Colour(0x00FF80FF), qPrintable(column));
+            FIND(Label, number, QStringLiteral("Form3"), reviewNumber(q));
+            QVERIFY2(number->backColor() == paper::reviewNotDone, qPrintable(column));
         }
     }
 
@@ -494,36 +909,25 @@ private slots:
     void fewerSectionsAfterFourShowNothingOfThem()
     {
         QFETCH(bool, chapter);
-        const quiz::Bank *most = nullptr, *fewest = nullptr;
-        QString mostGroup, fewestGroup;
-        for (const QString &group : {QStringLiteral("vb"), QStringLiteral("basics")}) {
-            for (const quiz::Bank &b : quiz::banks(group)) {
-                if (!most || b.sections.size() > most->sections.size()) {
-                    most = &b;
-                    mostGroup = group;
-                }
-                if (!fewest || b.sections.size() < fewest->sections.size()) {
-                    fewest = &b;
-                    fewestGroup = group;
-                }
-            }
+        int most = 0, fewest = 0;
+        for (int i = 1; i < paperChapterCount; ++i) {
+            if (paper::quizChapters[i].sectionCount > paper::quizChapters[most].sectionCount)
+                most = i;
+            if (paper::quizChapters[i].sectionCount < paper::quizChapters[fewest].sectionCount)
+                fewest = i;
         }
-        QCOMPARE(most->sections.size(), std::size_t(4));
-        QVERIFY(fewest->sections.size() < 4);
-        const auto formOf = [](const QString &group) {
-            return group == QLatin1String("vb") ? QStringLiteral("Form4") : QStringLiteral("Form48");
-        };
-        const auto nameCell = [](int k) { return QStringLiteral("Label%1").arg(153 + k); };
-        const auto accuracyCell = [](int k) { return QStringLiteral("Label%1").arg(157 + k); };
+        const paper::QuizChapter &four = paper::quizChapters[most], &few = paper::quizChapters[fewest];
+        QCOMPARE(four.sectionCount, 4);
+        QVERIFY(few.sectionCount < 4);
 
         // Nothing answered: every section at 0.
-        QVERIFY(pick(QStringLiteral("Form4"), most->chapter));
-        QVERIFY(click(formOf(mostGroup), QStringLiteral("Command1")));
+        QVERIFY(pick(QStringLiteral("Form4"), chapterName(most)));
+        QVERIFY(click(formOf(most), QStringLiteral("Command1")));
         testing::settle();
         const QPointer<Form> review = Forms::find(QStringLiteral("Form3"));
         QVERIFY(review && review->isVisible());
         for (int k = 0; k < 4; ++k) {
-            COMPARE_FOUND(reviewCaption(nameCell(k)), most->sections[k].name);
+            COMPARE_FOUND(reviewCaption(nameCell(k)), text(four.sections[k].name));
             COMPARE_FOUND(reviewCaption(accuracyCell(k)), QStringLiteral("0"));
         }
         FOUND(conclusion, testing::shown(review, QStringLiteral("Text1")));
@@ -531,15 +935,15 @@ private slots:
 
         QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
         QVERIFY(review && review->isHidden());
-        const QString quiz = formOf(mostGroup);
+        const QString quiz = formOf(most);
         QString name;
         if (chapter) {
-            name = fewest->chapter;
+            name = chapterName(fewest);
             QVERIFY(pick(quiz, name));
-            QVERIFY(answerAll(formOf(fewestGroup), keysOf(*fewest)));
-            QVERIFY(click(formOf(fewestGroup), QStringLiteral("Command1")));
+            QVERIFY(answerAll(formOf(fewest), keysOf(fewest)));
+            QVERIFY(click(formOf(fewest), QStringLiteral("Command1")));
         } else {
-            name = most->chapter + QLatin1Char(' ');
+            name = chapterName(most) + QLatin1Char(' ');
             FIND(ComboBox, combo, window(quiz), QStringLiteral("Combo1"));
             combo->setFocus();
             testing::typeText(combo, name);
@@ -549,13 +953,13 @@ private slots:
         QCOMPARE(Forms::find(QStringLiteral("Form3")), review.data());
         QVERIFY(review->isVisible());
         COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), name);
-        const std::size_t used = chapter ? fewest->sections.size() : 0;
-        for (std::size_t k = 0; k < 4; ++k) {
+        const int used = chapter ? few.sectionCount : 0;
+        for (int k = 0; k < 4; ++k) {
             const QString cell = QStringLiteral("section %1 of %2").arg(k + 1).arg(name);
-            FOUND(shownName, reviewCaption(nameCell(int(k))));
-            QVERIFY2(shownName == (k < used ? fewest->sections[k].name : QString()),
+            FOUND(shownName, reviewCaption(nameCell(k)));
+            QVERIFY2(shownName == (k < used ? text(few.sections[k].name) : QString()),
                      qPrintable(cell + QLatin1String(": ") + shownName));
-            FOUND(accuracy, reviewCaption(accuracyCell(int(k))));
+            FOUND(accuracy, reviewCaption(accuracyCell(k)));
             QVERIFY2(accuracy == (k < used ? QStringLiteral("100") : QString()),
                      qPrintable(cell + QLatin1String(": ") + accuracy));
         }
@@ -607,33 +1011,45 @@ private slots:
         const quiz::Review r = quiz::score(bank, recorded);
         QCOMPARE(r.accuracy, std::vector<int>(accuracy.begin(), accuracy.end()));
         for (int q = 0; q < answers.size(); ++q)
-            QCOMPARE(r.verdicts[q], answers.at(q) == QLatin1Char('A')   ? quiz::Right
-                                    : answers.at(q) == QLatin1Char('-') ? quiz::NotDone
-                                                                        : quiz::Wrong);
+            QCOMPARE(r.verdicts[q], answers.at(q) == QLatin1Char('A')   ? paper::reviewRight
+                                    : answers.at(q) == QLatin1Char('-') ? paper::reviewNotDone
+                                                                        : paper::reviewWrong);
         QCOMPARE(r.conclusion, conclusion);
     }
 
+    // A chapter of the other group hands the quiz over to the other window, and back. The question
+    // box of each keeps its look through every switch and every step: left aligned, in its face,
+    // size and colours (those of the box as the window opened; both windows' boxes are designed
+    // alike).
     void chaptersOfTheOtherGroupChangeWindows()
     {
         const quiz::Bank &basics = quiz::banks(QStringLiteral("basics")).back();
         const quiz::Bank &vbBank = quiz::banks(QStringLiteral("vb")).back();
+        FIND(TextArea, firstQuestion, window(QStringLiteral("Form4")), QStringLiteral("Text1"));
+        const QPalette colours = firstQuestion->palette();
+        QVERIFY(questionBoxLook(QStringLiteral("Form4"), QStringLiteral("Form4 as it opens"), colours));
         QVERIFY(pick(QStringLiteral("Form4"), vbBank.chapter));
+        QVERIFY(questionBoxLook(QStringLiteral("Form4"), QStringLiteral("Form4 at the chapter's start"), colours));
         QVERIFY(next(QStringLiteral("Form4")));
+        QVERIFY(questionBoxLook(QStringLiteral("Form4"), QStringLiteral("Form4 at question 1"), colours));
         QVERIFY(answer(QStringLiteral("Form4"), QLatin1Char('D')));
         QVERIFY(pick(QStringLiteral("Form4"), basics.chapter));
         QuizWindow *twin = window(QStringLiteral("Form48"));
         QVERIFY(twin->isVisible());
         QVERIFY(window(QStringLiteral("Form4"))->isHidden());
-        QCOMPARE(window(QStringLiteral("Form4"))->answerLabel(1)->caption(), QStringLiteral("D"));   // untouched
+        COMPARE_SHOWN(QStringLiteral("Form4"), slot(QStringLiteral("Form4"), 1), QStringLiteral("D")); // untouched
         QVERIFY(atChapterStart(QStringLiteral("Form48"), basics.chapter));
+        QVERIFY(questionBoxLook(QStringLiteral("Form48"), QStringLiteral("Form48 handed a chapter"), colours));
         FIND(TextArea, twinQuestion, twin, QStringLiteral("Text1"));
-        QCOMPARE(twinQuestion->text(), QStringLiteral("提示：请单击“下一题”按钮开始测验"));
+        QCOMPARE(twinQuestion->text(), text(paper::quizPrompt));
         QVERIFY(previous(QStringLiteral("Form48")));
         COMPARE_FOUND(hint(), QStringLiteral("请单击“下一题”按钮！"));
+        QVERIFY(questionBoxLook(QStringLiteral("Form48"), QStringLiteral("Form48 a step back at the start"), colours));
         QVERIFY(next(QStringLiteral("Form48")));
         QCOMPARE(twinQuestion->text(), basics.questions[0].lines.join(QStringLiteral("\r\n")));
+        QVERIFY(questionBoxLook(QStringLiteral("Form48"), QStringLiteral("Form48 at question 1"), colours));
         QVERIFY(answer(QStringLiteral("Form48"), QLatin1Char('B')));
-        QCOMPARE(twin->answerLabel(1)->caption(), QStringLiteral("B"));
+        COMPARE_SHOWN(twin, slot(QStringLiteral("Form48"), 1), QStringLiteral("B"));
 
         // Each window, kept hidden with a question and its answer on show, starts the chapter it is
         // handed again.
@@ -641,16 +1057,20 @@ private slots:
         QVERIFY(twin->isHidden());
         QuizWindow *first = window(QStringLiteral("Form4"));
         QVERIFY(atChapterStart(QStringLiteral("Form4"), vbBank.chapter));
+        QVERIFY(questionBoxLook(QStringLiteral("Form4"), QStringLiteral("Form4 handed its chapter back"), colours));
         QVERIFY(next(QStringLiteral("Form4")));
         QCOMPARE(first->quizQuestion(), std::int16_t(1));
+        QVERIFY(questionBoxLook(QStringLiteral("Form4"), QStringLiteral("Form4 back at question 1"), colours));
 
         const QPointer<QuizWindow> kept = twin;
         QVERIFY(pick(QStringLiteral("Form4"), basics.chapter));
         QCOMPARE(window(QStringLiteral("Form48")), kept.data());
         QVERIFY(first->isHidden());
         QVERIFY(atChapterStart(QStringLiteral("Form48"), basics.chapter));
+        QVERIFY(questionBoxLook(QStringLiteral("Form48"), QStringLiteral("Form48 handed its chapter back"), colours));
         QVERIFY(next(QStringLiteral("Form48")));
         QCOMPARE(twinQuestion->text(), basics.questions[0].lines.join(QStringLiteral("\r\n")));
+        QVERIFY(questionBoxLook(QStringLiteral("Form48"), QStringLiteral("Form48 back at question 1"), colours));
     }
 
     void reviewNumbersShowTheirQuestion()
@@ -659,15 +1079,15 @@ private slots:
         QVERIFY(pick(QStringLiteral("Form4"), chapter));
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
         FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
-        QVERIFY(click(QStringLiteral("Form3"), ReviewWindow::numberLabel(3)));
+        QVERIFY(click(QStringLiteral("Form3"), reviewNumber(3)));
         QCOMPARE(box->text(), QStringLiteral("3.Vb6.0是（）应用程序的开发工具。\r\n(A) 8位\u3000\u3000\u3000\u3000(B) 16位\r\n"
                                              "(C) 32位 \u3000\u3000\u3000(D) 64位\r\n正确答案：C"));
         QCOMPARE(box->align(), Align::Left);
         QCOMPARE(box->font().pointSizeF(), 10.0);
         const QString three = box->text();
-        QVERIFY(click(QStringLiteral("Form3"), ReviewWindow::numberLabel(14)));   // 13 questions: no text
+        QVERIFY(click(QStringLiteral("Form3"), reviewNumber(14))); // 13 questions: no text
         QCOMPARE(box->text(), three);
-        QVERIFY(click(QStringLiteral("Form3"), ReviewWindow::numberLabel(30)));   // no handler at all
+        QVERIFY(click(QStringLiteral("Form3"), reviewNumber(30))); // no handler at all
         QCOMPARE(box->text(), three);
 
         // Every text of every chapter: its number first, its key last, as many texts as questions.
@@ -698,10 +1118,10 @@ private slots:
         for (int k = 1; k <= 25; ++k) {
             if (k == 16)
                 continue;
-            QVERIFY(click(QStringLiteral("Form3"), ReviewWindow::numberLabel(k)));
+            QVERIFY(click(QStringLiteral("Form3"), reviewNumber(k)));
             QCOMPARE(box->text(), before);
         }
-        QVERIFY(click(QStringLiteral("Form3"), ReviewWindow::numberLabel(16)));
+        QVERIFY(click(QStringLiteral("Form3"), reviewNumber(16)));
         QCOMPARE(box->text(), QStringLiteral("16.下列运算符中，（）都属于关系运算符\r\n"
                                              "(A) >  <  =  >=  <=  $  <>  +  ==\r\n"
                                              "(B) >  <  =  >=   -  $  <>  #  ==\r\n"
