@@ -1459,17 +1459,18 @@ private slots:
         QWidget *clickable = area ? area->viewport() : control;
         for (const auto &[key, modifiers, to] : {std::tuple{Qt::Key_Tab, Qt::NoModifier, next},
                                                  std::tuple{Qt::Key_Backtab, Qt::ShiftModifier, previous}}) {
+            const QString pressed = key == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab");
             QTest::mouseClick(clickable, Qt::LeftButton, {}, QPoint(10, 10));
             QTRY_COMPARE(QApplication::focusWidget(), control);
             if (area ? !area->isReadOnly() : !line->isReadOnly())
                 QTest::keyClicks(control, QStringLiteral("ab"));
             const QString before = text();
             QTest::keyClick(control, key, modifiers);
-            QVERIFY2(!text().contains(QLatin1Char('\t')), qPrintable(text()));
+            QVERIFY2(!text().contains(QLatin1Char('\t')), qPrintable(pressed + QStringLiteral(" typed: ") + text()));
             QCOMPARE(text(), before);
             QVERIFY2(QApplication::focusWidget() == w->control(to),
                      qPrintable(QStringLiteral("%1 went to %2, not %3")
-                                    .arg(QKeySequence(key | modifiers).toString(),
+                                    .arg(pressed,
                                          QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                                      : QStringLiteral("nothing"),
                                          to)));
