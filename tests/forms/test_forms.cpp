@@ -6,6 +6,7 @@
 #include "forms/form.h"
 #include "forms/registry.h"
 #include "forms/vb.h"
+#include "papers/paper.h"
 #include "program/windows.h"
 #include "quiz/bank.h"
 #include "quiz/quizwindow.h"
@@ -29,11 +30,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
-#include <memory>
 #include <QJsonArray>
 #include <QMenu>
 #include <QRegularExpression>
+#include <algorithm>
+#include <memory>
+#include <tuple>
 
 using namespace vb;
 
@@ -290,6 +292,55 @@ public:
 {
     return testing::passed([] { QTRY_VERIFY(!Forms::buildingAhead()); });
 }
+
+// The columns of a picture that hold ink: in each row, a colour other than the background's, the
+// colour most of the row has (a button's face shades from top to bottom).
+struct Ink {
+    int left = -1;
+    int right = -1;
+    bool any() const { return left >= 0; }
+};
+Ink inkIn(const QImage &picture, const QRect &area)
+{
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QHash<QRgb, int> colours;
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++colours[picture.pixel(x, y)];
+        QRgb background = picture.pixel(area.left(), y);
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+            if (it.value() > colours.value(background))
+                background = it.key();
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (picture.pixel(x, y) == background)
+                continue;
+            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+        }
+    }
+    return ink;
+}
+// Where the ink of a caption stands in `area` of a control as it is drawn on screen: its room to the
+// left and to the right, in pixels.
+[[nodiscard]] bool inkStandsAt(QWidget *control, const QRect &area, Align align, const QString &what)
+{
+    return testing::passed([&] {
+        const QImage picture = control->grab().toImage().scaled(control->size());
+        const Ink ink = inkIn(picture, area);
+        QVERIFY2(ink.any(), qPrintable(what + QStringLiteral(": nothing drawn")));
+        const int before = ink.left - area.left(), after = area.right() - ink.right;
+        const QString where =
+            QStringLiteral("%1: %2 px free on the left, %3 on the right").arg(what).arg(before).arg(after);
+        // The caption is a fraction of the room: where it stands is plain to see.
+        QVERIFY2(ink.right - ink.left < area.width() / 2, qPrintable(where));
+        switch (align) {
+        case Align::Left: QVERIFY2(before <= 4 && after > area.width() / 2, qPrintable(where)); break;
+        case Align::Right: QVERIFY2(after <= 4 && before > area.width() / 2, qPrintable(where)); break;
+        case Align::Center: QVERIFY2(std::abs(before - after) <= 4, qPrintable(where)); break;
+        }
+    });
+}
+
 } // namespace
 
 class TestForms : public QObject {
@@ -1275,6 +1326,155 @@ private slots:
         for (int x = caption.left(); x <= caption.right(); ++x)
             inked += picture.pixelColor(x, 6) != picture.pixelColor(150, 6);
         QVERIFY(inked > 0);
+    }
+
+    // A caption is drawn where its alignment puts it: labels left, centred and right, a button's
+    // caption centred, an option's beside its mark, a text box's and a multi-line box's text as
+    // aligned.
+    void captionsAreDrawnWhereTheirAlignmentSays()
+    {
+        QWidget window;
+        window.resize(600, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QFont song = font(QStringLiteral("宋体"), 12);
+        const QString caption = QStringLiteral("考试");
+        for (Align align : {Align::Left, Align::Center, Align::Right}) {
+            Label label(&window);
+            label.setFont(song);
+            label.setCaption(caption);
+            label.setAlign(align);
+            label.setGeometry(10, 10, 240, 30);
+            label.show();
+            QVERIFY(inkStandsAt(&label, label.contentsRect(), align, QStringLiteral("label %1").arg(int(align))));
+            // With a border the text stands inside it.
+            label.setSingleBorder(true);
+            QVERIFY(
+                inkStandsAt(&label, label.contentsRect(), align, QStringLiteral("bordered label %1").arg(int(align))));
+
+            TextArea area(&window);
+            area.setFont(song);
+            area.setText(caption);
+            area.setAlign(align);
+            area.setGeometry(10, 50, 300, 100);
+            area.show();
+            QVERIFY(inkStandsAt(area.viewport(), area.viewport()->rect().adjusted(0, 0, 0, -70), align,
+                                QStringLiteral("multi-line box %1").arg(int(align))));
+
+            TextBox box(&window);
+            box.setFont(song);
+            box.setText(caption);
+            box.setAlignment(align == Align::Left    ? Qt::AlignLeft
+                             : align == Align::Right ? Qt::AlignRight
+                                                     : Qt::AlignHCenter);
+            box.setGeometry(10, 160, 240, 30);
+            box.show();
+            QVERIFY(inkStandsAt(&box, box.rect().adjusted(3, 3, -3, -3), align,
+                                QStringLiteral("text box %1").arg(int(align))));
+        }
+        Button button(&window);
+        button.setFont(song);
+        button.setCaption(caption);
+        button.setGeometry(10, 200, 240, 40);
+        button.show();
+        QVERIFY(inkStandsAt(&button, button.rect().adjusted(5, 5, -5, -5), Align::Center, QStringLiteral("button")));
+        OptionButton option(&window);
+        option.setFont(song);
+        option.setCaption(caption);
+        option.setGeometry(10, 250, 240, 30);
+        option.show();
+        QVERIFY(inkStandsAt(&option, option.captionRect(), Align::Left, QStringLiteral("option")));
+        QVERIFY(inkIn(option.grab().toImage().scaled(option.size()),
+                      option.rect().adjusted(0, 0, option.captionRect().left() - option.width(), 0))
+                    .any());
+    }
+
+    // Tab leaves a text box for the next control of the window's keyboard order, and Shift+Tab
+    // for the one before it; neither types into the box. Single-line boxes (the login's ticket, a
+    // paper's blank, the fill-in exercise's answer), multi-line ones the learner can type in (the
+    // chapter's overview, the review's question) and read-only ones (the task page, the results'
+    // commentary).
+    void tabLeavesATextBox_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("design"); // empty: a paper set's window
+        QTest::addColumn<QString>("box");
+        QTest::newRow("login's ticket") << "Form14"
+                                        << "practical"
+                                        << "Text1";
+        QTest::newRow("paper's blank") << papers::formName(1) << ""
+                                       << "Text3";
+        QTest::newRow("paper's last blank before 交卷") << papers::formName(1) << ""
+                                                        << "Text12";
+        QTest::newRow("fill-in answer") << "Form5"
+                                        << "study"
+                                        << "Text1";
+        QTest::newRow("chapter overview") << "Form2"
+                                          << "study"
+                                          << "Text1";
+        QTest::newRow("review question") << "Form3"
+                                         << "quiz"
+                                         << "Text1";
+        QTest::newRow("task page") << "Form16"
+                                   << "practical"
+                                   << "Text1";
+        QTest::newRow("paper's question") << papers::formName(1) << ""
+                                          << "Text18";
+    }
+    void tabLeavesATextBox()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, design);
+        QFETCH(QString, box);
+        const QStringList order =
+            design.isEmpty()
+                ? papers::paperSet(1).keyboard
+                : content::strings(content::object(QStringLiteral(":/") + windows::designFile(design, form))
+                                       .value(QLatin1String("keyboard")));
+        QVERIFY(order.contains(box));
+        QVERIFY(Forms::show(form));
+        FIND_WINDOW(w, form);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto takesTab = [&](const QString &name) {
+            const QWidget *c = w->control(name);
+            return c && c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus);
+        };
+        // The controls of the keyboard order that take the keyboard, after the box and before it.
+        const int at = order.indexOf(box);
+        QString next, previous;
+        for (int i = 1; i < order.size() && (next.isEmpty() || previous.isEmpty()); ++i) {
+            if (next.isEmpty() && takesTab(order.at((at + i) % order.size())))
+                next = order.at((at + i) % order.size());
+            if (previous.isEmpty() && takesTab(order.at((at - i + order.size()) % order.size())))
+                previous = order.at((at - i + order.size()) % order.size());
+        }
+        QVERIFY(!next.isEmpty() && !previous.isEmpty());
+        QWidget *control = w->control(box);
+        QVERIFY(control && takesTab(box));
+        auto *area = qobject_cast<TextArea *>(control);
+        auto *line = qobject_cast<TextBox *>(control);
+        QVERIFY(area || line);
+        const auto text = [&] { return area ? area->text() + QLatin1Char('|') + area->toPlainText() : line->text(); };
+        QWidget *clickable = area ? area->viewport() : control;
+        for (const auto &[key, modifiers, to] : {std::tuple{Qt::Key_Tab, Qt::NoModifier, next},
+                                                 std::tuple{Qt::Key_Backtab, Qt::ShiftModifier, previous}}) {
+            const QString pressed = key == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab");
+            QTest::mouseClick(clickable, Qt::LeftButton, {}, QPoint(10, 10));
+            QTRY_COMPARE(QApplication::focusWidget(), control);
+            if (area ? !area->isReadOnly() : !line->isReadOnly())
+                QTest::keyClicks(control, QStringLiteral("ab"));
+            const QString before = text();
+            QTest::keyClick(control, key, modifiers);
+            QVERIFY2(!text().contains(QLatin1Char('\t')), qPrintable(pressed + QStringLiteral(" typed: ") + text()));
+            QCOMPARE(text(), before);
+            QVERIFY2(QApplication::focusWidget() == w->control(to),
+                     qPrintable(QStringLiteral("%1 went to %2, not %3")
+                                    .arg(pressed,
+                                         QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                     : QStringLiteral("nothing"),
+                                         to)));
+        }
     }
 
     void textAreaKeepsCrLfAndOffersOnlyTheReadOnlyMenu()

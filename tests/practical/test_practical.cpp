@@ -2,9 +2,11 @@
 // hints and the exam bar.
 #include "support/testsupport.h"
 
+#include "forms/caption.h"
 #include "forms/desktop.h"
 #include "forms/msgbox.h"
 #include "papers/paper.h"
+#include "practical/taskpages.h"
 #include "practical/windows.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -87,6 +90,71 @@ void answerBoxes(QList<MsgAnswer> given)
 
 QStringList lines(const QString &text) { return text.split(QStringLiteral("\r\n")); }
 TaskWindow *task() { return Forms::get<TaskWindow>(QStringLiteral("Form16")); }
+
+// The lines a multi-line box shows, as the learner reads them.
+QStringList shownLines(const TextArea *box)
+{
+    QString shown = box->toPlainText();
+    shown.remove(vb::breakAfterBlank);
+    return shown.split(QLatin1Char('\n'));
+}
+
+bool matches(const QString &line, const taskpages::Line &expected)
+{
+    const QString text = QString::fromUtf8(expected.text);
+    const bool start = expected.how == taskpages::Match::Whole    ? line == text
+                       : expected.how == taskpages::Match::Begins ? line.startsWith(text)
+                                                                  : line.contains(text);
+    return start && (!expected.alsoHolds || line.contains(QString::fromUtf8(expected.alsoHolds)));
+}
+
+// Page `page` of set `set` as the exam gives it; the notice's copy of page 1 where `notice`.
+const taskpages::Page &expectedPage(int set, int page, bool notice)
+{
+    for (const taskpages::Page &p : taskpages::pages)
+        if (p.set == set && p.page == page && p.notice == notice)
+            return p;
+    qFatal("no page %d of set %d", page, set);
+}
+
+// The task window's page box shows `page`, line by line, and holds the same lines joined with
+// CR LF.
+[[nodiscard]] bool pageReads(const TextArea *box, const taskpages::Page &page, const QString &where)
+{
+    return testing::passed([&] {
+        const QStringList shown = shownLines(box);
+        QCOMPARE(box->text(), shown.join(QStringLiteral("\r\n")));
+        QVERIFY2(
+            shown.size() == int(page.lines.size()),
+            qPrintable(QStringLiteral("%1: %2 lines, not %3").arg(where).arg(shown.size()).arg(page.lines.size())));
+        for (int i = 0; i < shown.size(); ++i) {
+            const taskpages::Line &expected = page.lines.at(i);
+            QVERIFY2(
+                matches(shown.at(i), expected),
+                qPrintable(QStringLiteral("%1, line %2: \"%3\", not %4 \"%5\"%6")
+                               .arg(where)
+                               .arg(i + 1)
+                               .arg(shown.at(i),
+                                    expected.how == taskpages::Match::Whole ? QStringLiteral("the line")
+                                                                            : QStringLiteral("a line that begins"),
+                                    QString::fromUtf8(expected.text),
+                                    expected.alsoHolds
+                                        ? QStringLiteral(" and holds \"%1\"").arg(QString::fromUtf8(expected.alsoHolds))
+                                        : QString())));
+        }
+    });
+}
+
+// Escape pressed on the message box that waits, where the keyboard is in it; the box closes.
+[[nodiscard]] bool escapeTheBox()
+{
+    return testing::passed([] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+        QVERIFY2(!box->isVisible(), "Escape left the box open");
+    });
+}
 
 } // namespace
 
@@ -224,65 +292,107 @@ private slots:
         COMPARE_SHOWN(QStringLiteral("Form51"), QStringLiteral("Text1"), QStringLiteral("\r\n").repeated(85));
     }
 
+    // Every page of every set, line by line as the learner reads it: right after the start the
+    // notice's copy of page 1, then each page button in turn, forward and back. After each step
+    // the page's button alone is marked, the page keeps its designed look, the hint of the page
+    // before is gone and the hint command shows the page's own.
+    void everyPageReadsAsTheExamGivesIt_data()
+    {
+        QTest::addColumn<int>("set"); // 0: a set text that names no set
+        for (int s = 1; s <= 10; ++s)
+            QTest::addRow("%s", qPrintable(papers::setName(s))) << s;
+        QTest::newRow("no set") << 0;
+    }
+    void everyPageReadsAsTheExamGivesIt()
+    {
+        QFETCH(int, set);
+        QVERIFY(startExam(papers::setName(set ? set : 1)));
+        FIND(TextArea, pageBox, task(), QStringLiteral("Text1"));
+        const QFont designed = pageBox->font();
+        QCOMPARE(designed.pointSizeF(), 14.25);
+        QVERIFY(designed.bold());
+        QVERIFY(pageReads(pageBox, expectedPage(set ? set : 1, 1, true), QStringLiteral("the start of the exam")));
+        if (!set) {
+            FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
+            sets->setText(QStringLiteral("第十一套"));
+        }
+        int before = 1;
+        for (int k : {1, 2, 3, 2, 1, 3, 1}) {
+            QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command%1").arg(k)));
+            const QString where = QStringLiteral("set %1, page %2 after page %3").arg(set).arg(k).arg(before);
+            QVERIFY2(!Forms::isLoaded(QStringLiteral("Form51")), qPrintable(where));
+            QVERIFY(pageReads(pageBox, expectedPage(set, k, false), where));
+            for (int b = 1; b <= 3; ++b) {
+                FIND(Button, pageButton, task(), QStringLiteral("Command%1").arg(b));
+                const Colour marked = b == k ? 0x80000014 : 0x80000013;
+                QVERIFY2(pageButton->backColor() == marked &&
+                             pageButton->palette().color(QPalette::Button) == toQColor(marked),
+                         qPrintable(QStringLiteral("%1: button %2").arg(where).arg(b)));
+            }
+            QVERIFY2(pageBox->font() == designed, qPrintable(where));
+            QVERIFY2(pageBox->document()->defaultTextOption().alignment() == Qt::AlignLeft, qPrintable(where));
+            QVERIFY2(pageBox->isReadOnly(), qPrintable(where));
+
+            QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
+            FIND(TextArea, hint, QStringLiteral("Form51"), QStringLiteral("Text1"));
+            const QStringList shown = lines(hint->text());
+            QCOMPARE(shown.size(), 86);
+            QString first;
+            for (const taskpages::HintShape &h : taskpages::hintShapes)
+                if (h.set == set && h.page == k)
+                    first = QString::fromUtf8(h.first);
+            QVERIFY2(shown.at(1) == first, qPrintable(where));
+            before = k;
+        }
+    }
+
+    // Every hint as the exam gives it: its lines in their places, its first line and the heading
+    // of its second answer, the titles of its tables in order, one commentary per answer, and the
+    // lines given of it.
     void everyHintHasItsStatedShape_data()
     {
-        QTest::addColumn<int>("set");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<int>("secondAt");   // line of the shown text
-        QTest::addRow("set 1 page 1") << 1 << 1 << 49 << QStringLiteral("(1)答案： ") << QStringLiteral("（2）答案：") << 23;
-        QTest::addRow("set 1 page 2") << 1 << 2 << 74 << QStringLiteral("(1)答案： ") << QStringLiteral("（2）答案：") << 45;
-        QTest::addRow("set 1 page 3") << 1 << 3 << 49 << QStringLiteral("答案:") << QStringLiteral("") << 0;
-        QTest::addRow("set 2 page 1") << 2 << 1 << 48 << QStringLiteral("（1）答案：") << QStringLiteral("(2)答案：") << 20;
-        QTest::addRow("set 2 page 2") << 2 << 2 << 57 << QStringLiteral("（1）答案：") << QStringLiteral("(2)答案：") << 31;
-        QTest::addRow("set 2 page 3") << 2 << 3 << 29 << QStringLiteral("答案：") << QStringLiteral("") << 0;
-        QTest::addRow("set 3 page 1") << 3 << 1 << 41 << QStringLiteral("(1)答案:") << QStringLiteral("(2)答案：") << 21;
-        QTest::addRow("set 3 page 2") << 3 << 2 << 47 << QStringLiteral("(1)答案:") << QStringLiteral("(2)答案：") << 19;
-        QTest::addRow("set 3 page 3") << 3 << 3 << 45 << QStringLiteral("答案:") << QStringLiteral("") << 0;
-        QTest::addRow("set 4 page 1") << 4 << 1 << 37 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案：") << 20;
-        QTest::addRow("set 4 page 2") << 4 << 2 << 59 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案：") << 34;
-        QTest::addRow("set 4 page 3") << 4 << 3 << 45 << QStringLiteral("答案：") << QStringLiteral("") << 0;
-        QTest::addRow("set 5 page 1") << 5 << 1 << 50 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案：") << 28;
-        QTest::addRow("set 5 page 2") << 5 << 2 << 64 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案：") << 29;
-        QTest::addRow("set 5 page 3") << 5 << 3 << 56 << QStringLiteral("答案：") << QStringLiteral("") << 0;
-        QTest::addRow("set 6 page 1") << 6 << 1 << 55 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案：") << 19;
-        QTest::addRow("set 6 page 2") << 6 << 2 << 44 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案: ") << 17;
-        QTest::addRow("set 6 page 3") << 6 << 3 << 35 << QStringLiteral("答案：") << QStringLiteral("") << 0;
-        QTest::addRow("set 7 page 1") << 7 << 1 << 36 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案：") << 20;
-        QTest::addRow("set 7 page 2") << 7 << 2 << 48 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案：") << 33;
-        QTest::addRow("set 7 page 3") << 7 << 3 << 40 << QStringLiteral("答案：") << QStringLiteral("") << 0;
-        QTest::addRow("set 8 page 1") << 8 << 1 << 47 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案：") << 24;
-        QTest::addRow("set 8 page 2") << 8 << 2 << 51 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案：") << 19;
-        QTest::addRow("set 8 page 3") << 8 << 3 << 31 << QStringLiteral("答案：") << QStringLiteral("") << 0;
-        QTest::addRow("set 9 page 1") << 9 << 1 << 44 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案：") << 21;
-        QTest::addRow("set 9 page 2") << 9 << 2 << 54 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案：") << 30;
-        QTest::addRow("set 9 page 3") << 9 << 3 << 35 << QStringLiteral("(1)答案：") << QStringLiteral("") << 0;
-        QTest::addRow("set 10 page 1") << 10 << 1 << 42 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案：") << 22;
-        QTest::addRow("set 10 page 2") << 10 << 2 << 58 << QStringLiteral("(1)答案：") << QStringLiteral("(2)答案:") << 30;
-        QTest::addRow("set 10 page 3") << 10 << 3 << 32 << QStringLiteral("编程代码：") << QStringLiteral("") << 0;
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(taskpages::hintShapes.size()); ++i)
+            QTest::addRow("set %d page %d", taskpages::hintShapes.at(i).set, taskpages::hintShapes.at(i).page) << i;
     }
     void everyHintHasItsStatedShape()
     {
-        QFETCH(int, set);
-        QFETCH(int, page);
-        QFETCH(int, count);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(int, secondAt);
+        QFETCH(int, row);
+        const taskpages::HintShape &shape = taskpages::hintShapes.at(row);
+        const int set = shape.set, page = shape.page, count = shape.lines, secondAt = shape.secondAt;
         QVERIFY(startExam(papers::setName(set)));
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command%1").arg(page)));
         QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("TS")));
         FIND(TextArea, hint, QStringLiteral("Form51"), QStringLiteral("Text1"));
         const QStringList shown = lines(hint->text());
         QCOMPARE(shown.size(), 86);
-        QCOMPARE(shown.at(1), first);
+        QCOMPARE(shownLines(hint), shown);
+        QCOMPARE(shown.at(0), QString());
+        QCOMPARE(shown.at(1), QString::fromUtf8(shape.first));
         QVERIFY(shown.at(count + 1).isEmpty());
         for (int i = 1; i <= count; ++i)
             QVERIFY2(!shown.at(i).trimmed().isEmpty(), qPrintable(QStringLiteral("line %1").arg(i + 1)));
+        for (int i = count + 1; i < 86; ++i)
+            QVERIFY2(shown.at(i).isEmpty(), qPrintable(QStringLiteral("line %1").arg(i + 1)));
         if (secondAt)
-            QCOMPARE(shown.at(secondAt - 1), second);
+            QCOMPARE(shown.at(secondAt - 1), QString::fromUtf8(shape.second));
+        for (const taskpages::HintLine &given : taskpages::hintLines)
+            if (given.set == set && given.page == page)
+                QVERIFY2(matches(shown.at(given.line - 1), given.text),
+                         qPrintable(QStringLiteral("line %1: \"%2\", given \"%3\"")
+                                        .arg(given.line)
+                                        .arg(shown.at(given.line - 1), QString::fromUtf8(given.text.text))));
+        // A table's title is its number after 表, set apart by blanks; a commentary begins 分析.
+        static const QRegularExpression title(QStringLiteral("^[ \u3000]*表(\\d+)[ \u3000]*$"));
+        QList<int> tables;
+        int commentaries = 0;
+        for (const QString &line : shown) {
+            if (const QRegularExpressionMatch m = title.match(line); m.hasMatch())
+                tables << m.captured(1).toInt();
+            commentaries += line.trimmed().startsWith(QStringLiteral("分析"));
+        }
+        QCOMPARE(tables, QList<int>(shape.tables.begin(), shape.tables.end()));
+        QCOMPARE(commentaries, shape.answers);
         FIND(TextArea, pageBox, task(), QStringLiteral("Text1"));
         const QStringList text = lines(pageBox->text());
         for (int i = 2; i < text.size(); ++i)
@@ -648,6 +758,81 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         FIND_WINDOW(chooser, QStringLiteral("Form10"));
         QVERIFY(chooser->isVisible());
+    }
+
+    // Escape answers a box with its safe button, as the desktop does: No in the login's two
+    // questions, and the one OK of the empty ticket's box. The login stays with what was typed.
+    void escapeAnswersTheLoginsBoxesSafely_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("confirmation") << "530846125836" << QStringList{"是", "否"};
+        QTest::newRow("wrong ticket") << "12" << QStringList{"是", "否"};
+        QTest::newRow("empty ticket") << "" << QStringList{"确定"};
+    }
+    void escapeAnswersTheLoginsBoxesSafely()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, buttons);
+        QVERIFY(loginWithRealBoxes(typed));
+        for (int round = 0; round < 2; ++round) {
+            testing::SeenBox seen;
+            testing::answerNextBox(QString(), &seen, [] { QVERIFY(escapeTheBox()); });
+            QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
+            testing::settle();
+            QVERIFY(seen.shown);
+            QCOMPARE(seen.buttons, buttons);
+            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(testing::windowsOnShow(), QStringList{QStringLiteral("Form14")});
+            QVERIFY(!Forms::isLoaded(QStringLiteral("Form15")));
+            COMPARE_SHOWN(QStringLiteral("Form14"), QStringLiteral("Text1"), typed);
+        }
+    }
+
+    // Escape on the hand-in question is Cancel: the exam goes on, its clock too. Escape on the
+    // time-up box is its OK: the exam ends at the notice.
+    void escapeAnswersTheExamBarsBoxesSafely_data()
+    {
+        QTest::addColumn<bool>("timeUp");
+        QTest::newRow("hand-in") << false;
+        QTest::newRow("time-up") << true;
+    }
+    void escapeAnswersTheExamBarsBoxesSafely()
+    {
+        QFETCH(bool, timeUp);
+        QVERIFY(startExam(QStringLiteral("第二套")));
+        setMessageBoxResponder(nullptr);
+        QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command2")));
+        FIND(TextArea, pageBox, task(), QStringLiteral("Text1"));
+        const QString page = pageBox->text();
+        FIND_WINDOW(bar, QStringLiteral("Form49"));
+        FIND(Timer, minutes, bar, QStringLiteral("Timer1"));
+        FIND(Timer, seconds, bar, QStringLiteral("Timer2"));
+        testing::SeenBox seen;
+        if (timeUp) {
+            for (int i = 1; i < 89; ++i)
+                minutes->tick();
+            Forms::unload(QStringLiteral("Form17"));
+            testing::answerNextBox(QString(), &seen, [] { QVERIFY(escapeTheBox()); });
+            minutes->tick();
+            testing::settle();
+            QVERIFY(seen.shown);
+            QCOMPARE(seen.text, QStringLiteral("时间已到，考试结束！"));
+            QCOMPARE(testing::windowsOnShow(), QStringList{QStringLiteral("Form15")});
+            QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")) && !Forms::isLoaded(QStringLiteral("Form16")));
+            return;
+        }
+        testing::answerNextBox(QString(), &seen, [] { QVERIFY(escapeTheBox()); });
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
+        testing::settle();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.buttons, (QStringList{QStringLiteral("确定"), QStringLiteral("取消")}));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(testing::windowsOnShow(), (QStringList{QStringLiteral("Form16"), QStringLiteral("Form49")}));
+        QCOMPARE(pageBox->text(), page);
+        QVERIFY(minutes->isEnabled() && seconds->isEnabled());
+        seconds->tick();
+        COMPARE_SHOWN(bar, QStringLiteral("Label3"), QStringLiteral("59"));
     }
 
     // The clock neither stops nor starts over while the hand-in question waits; a time-up in that
