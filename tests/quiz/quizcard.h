@@ -1,9 +1,9 @@
 #pragma once
-// The quiz windows' answer card and the review window's cells as the course's paper names them,
+// The quiz windows' answer card and the review window's cells as the course book names them,
 // question 1 first, and the looks and fixed texts that their handlers write.
 // Generated; not to be edited by hand.
 
-namespace paper {
+namespace quizbook {
 
 // The answer label of question q (index q - 1) on the answer card of each quiz window.
 inline constexpr const char *vbCardSlots[40] = {
@@ -70,4 +70,4 @@ inline constexpr const char16_t *conclusionPassedNotExcellent =
     u"   你本章的学习基本过关了，但某些章节未达到优秀水平，希望你继续努力。";
 inline constexpr const char16_t *conclusionPassed85 = u"   你本部分的学习可以过关了，向你表示祝贺！希望你继续努力。";
 
-} // namespace paper
+} // namespace quizbook

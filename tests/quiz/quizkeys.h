@@ -1,10 +1,10 @@
 #pragma once
-// The quiz chapters as the course's paper gives them: the group (whose quiz window asks them), the
+// The quiz chapters as the course book gives them: the group (whose quiz window asks them), the
 // weak threshold, the sections in order with their sizes, and the key letters, question 1 first.
 // Generated; not to be edited by hand.
 #include <array>
 
-namespace paper {
+namespace quizbook {
 
 struct QuizSection {
     const char16_t *name = nullptr;
@@ -106,4 +106,4 @@ inline constexpr QuizChapter quizChapters[] = {
      "AAADBADACBBABCD"},
 };
 
-} // namespace paper
+} // namespace quizbook

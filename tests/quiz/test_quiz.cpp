@@ -26,16 +26,16 @@ QString text(const char16_t *s)
     return QString::fromUtf16(s);
 }
 
-// The quiz chapters as the paper gives them, and the quiz window of each: the Visual Basic
+// The quiz chapters as the book gives them, and the quiz window of each: the Visual Basic
 // chapters' or the public-basics chapters'.
-constexpr int paperChapterCount = int(std::size(paper::quizChapters));
+constexpr int bookChapterCount = int(std::size(quizbook::quizChapters));
 QString chapterName(int i)
 {
-    return text(paper::quizChapters[i].name);
+    return text(quizbook::quizChapters[i].name);
 }
 QString keysOf(int i)
 {
-    return QString::fromLatin1(paper::quizChapters[i].keys);
+    return QString::fromLatin1(quizbook::quizChapters[i].keys);
 }
 QString formOf(const QString &group)
 {
@@ -43,39 +43,39 @@ QString formOf(const QString &group)
 }
 QString formOf(int i)
 {
-    return formOf(QString::fromLatin1(paper::quizChapters[i].group));
+    return formOf(QString::fromLatin1(quizbook::quizChapters[i].group));
 }
-// The slot of question q (1..40) on a quiz window's answer card, by the paper's map.
+// The slot of question q (1..40) on a quiz window's answer card, by the book's map.
 QString slot(const QString &form, int q)
 {
-    return QString::fromLatin1((form == QLatin1String("Form48") ? paper::basicsCardSlots : paper::vbCardSlots)[q - 1]);
+    return QString::fromLatin1((form == QLatin1String("Form48") ? quizbook::basicsCardSlots : quizbook::vbCardSlots)[q - 1]);
 }
-// The review window's labels of question q (1..40) and cells of section k (from 0), by the paper's names.
+// The review window's labels of question q (1..40) and cells of section k (from 0), by the book's names.
 QString reviewNumber(int q)
 {
-    return QString::fromLatin1(paper::reviewNumbers[q - 1]);
+    return QString::fromLatin1(quizbook::reviewNumbers[q - 1]);
 }
 QString reviewAnswer(int q)
 {
-    return QString::fromLatin1(paper::reviewAnswers[q - 1]);
+    return QString::fromLatin1(quizbook::reviewAnswers[q - 1]);
 }
 QString reviewKey(int q)
 {
-    return QString::fromLatin1(paper::reviewKeys[q - 1]);
+    return QString::fromLatin1(quizbook::reviewKeys[q - 1]);
 }
 QString nameCell(int k)
 {
-    return QString::fromLatin1(paper::reviewSectionNames[k]);
+    return QString::fromLatin1(quizbook::reviewSectionNames[k]);
 }
 QString accuracyCell(int k)
 {
-    return QString::fromLatin1(paper::reviewSectionAccuracies[k]);
+    return QString::fromLatin1(quizbook::reviewSectionAccuracies[k]);
 }
 
 // The conclusion a review of chapter i gives for these accuracies of its sections.
 QString conclusionOf(int i, const std::vector<int> &accuracy)
 {
-    const paper::QuizChapter &c = paper::quizChapters[i];
+    const quizbook::QuizChapter &c = quizbook::quizChapters[i];
     QString weak;
     bool excellent = true;
     for (int k = 0; k < c.sectionCount; ++k) {
@@ -84,10 +84,10 @@ QString conclusionOf(int i, const std::vector<int> &accuracy)
         excellent = excellent && accuracy.at(k) >= 90;
     }
     if (!weak.isEmpty())
-        return text(paper::conclusionWeakStart) + weak + text(paper::conclusionWeakEnd);
+        return text(quizbook::conclusionWeakStart) + weak + text(quizbook::conclusionWeakEnd);
     if (c.weakThreshold == 60)
-        return text(excellent ? paper::conclusionExcellent : paper::conclusionPassedNotExcellent);
-    return text(paper::conclusionPassed85);
+        return text(excellent ? quizbook::conclusionExcellent : quizbook::conclusionPassedNotExcellent);
+    return text(quizbook::conclusionPassed85);
 }
 
 // Whether a font is drawn in the face that a designer family stands for: the family it names
@@ -127,8 +127,8 @@ bool sameColours(const TextArea *box, const QPalette &before)
         FIND(TextArea, box, window(form), QStringLiteral("Text1"));
         const QString look = where + QLatin1String(": ") + lookOf(box);
         QVERIFY2(aligned(box, Align::Left), qPrintable(look));
-        QVERIFY2(drawnIn(box->font(), text(paper::quizQuestionFace)), qPrintable(look));
-        QVERIFY2(box->font().pointSizeF() == paper::quizQuestionSize, qPrintable(look));
+        QVERIFY2(drawnIn(box->font(), text(quizbook::quizQuestionFace)), qPrintable(look));
+        QVERIFY2(box->font().pointSizeF() == quizbook::quizQuestionSize, qPrintable(look));
         QVERIFY2(sameColours(box, colours), qPrintable(where));
     });
 }
@@ -220,10 +220,10 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
         QuizWindow *w = window(form);
         QVERIFY2(w->isVisible(), qPrintable(form));
         COMPARE_SHOWN(w, QStringLiteral("Combo1"), chapter);
-        COMPARE_SHOWN(w, QStringLiteral("Text1"), text(paper::quizPrompt));
+        COMPARE_SHOWN(w, QStringLiteral("Text1"), text(quizbook::quizPrompt));
         for (int i = 0; i < 4; ++i) {
             FIND(OptionButton, option, w, QStringLiteral("Optbutton(%1)").arg(i));
-            QVERIFY2(option->caption() == text(paper::quizPlaceholders[i]),
+            QVERIFY2(option->caption() == text(quizbook::quizPlaceholders[i]),
                      qPrintable(QStringLiteral("%1 option %2: %3").arg(form).arg(i).arg(option->caption())));
         }
         QVERIFY(cardShows(form, QString(), form + QLatin1String(" at the start of ") + chapter));
@@ -255,7 +255,7 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
                  qPrintable(where + QLatin1String(": ") + shown));
         QVERIFY2(QRegularExpression(QStringLiteral("^正确答案：[A-D]$")).match(lines.last()).hasMatch(),
                  qPrintable(where + QLatin1String(": ") + shown));
-        QVERIFY(reviewBoxLook(Align::Left, text(paper::reviewQuestionFace), paper::reviewQuestionSize, where, colours));
+        QVERIFY(reviewBoxLook(Align::Left, text(quizbook::reviewQuestionFace), quizbook::reviewQuestionSize, where, colours));
     });
 }
 
@@ -282,8 +282,8 @@ private slots:
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form59")));
         QCOMPARE(w->windowTitle(), QStringLiteral("测验"));
         FIND(ComboBox, combo, w, QStringLiteral("Combo1"));
-        QCOMPARE(combo->count(), paperChapterCount); // every quiz chapter, each once
-        for (int i = 0; i < paperChapterCount; ++i)
+        QCOMPARE(combo->count(), bookChapterCount); // every quiz chapter, each once
+        for (int i = 0; i < bookChapterCount; ++i)
             QVERIFY2(combo->findText(chapterName(i), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0,
                      qPrintable(chapterName(i)));
         QCOMPARE(combo->text(), QString());
@@ -314,18 +314,18 @@ private slots:
                 for (int q = 0; q < int(b.questions.size()); ++q)
                     QVERIFY2(b.questions[q].lines.first().startsWith(QStringLiteral("%1.").arg(q + 1)),
                              qPrintable(b.chapter + QLatin1Char(' ') + b.questions[q].lines.first()));
-        // The banks are the paper's chapters, in its order, each with a question for each key.
+        // The banks are the book's chapters, in its order, each with a question for each key.
         int i = 0;
         for (const QString &group : {QStringLiteral("vb"), QStringLiteral("basics")}) {
             for (const quiz::Bank &b : quiz::banks(group)) {
-                QVERIFY(i < paperChapterCount);
+                QVERIFY(i < bookChapterCount);
                 QCOMPARE(b.chapter, chapterName(i));
-                QCOMPARE(QString::fromLatin1(paper::quizChapters[i].group), group);
+                QCOMPARE(QString::fromLatin1(quizbook::quizChapters[i].group), group);
                 QCOMPARE(int(b.questions.size()), int(keysOf(i).size()));
                 ++i;
             }
         }
-        QCOMPARE(i, paperChapterCount);
+        QCOMPARE(i, bookChapterCount);
     }
 
     void walkingAChapter()
@@ -539,9 +539,9 @@ private slots:
         QFETCH(QString, group);
         QFETCH(bool, allRight);
         int chapter = 0;
-        while (QLatin1String(paper::quizChapters[chapter].group) != group)
+        while (QLatin1String(quizbook::quizChapters[chapter].group) != group)
             ++chapter;
-        const paper::QuizChapter &c = paper::quizChapters[chapter];
+        const quizbook::QuizChapter &c = quizbook::quizChapters[chapter];
         const QString keys = keysOf(chapter);
         const int n = int(keys.size());
         QVERIFY(pick(QStringLiteral("Form4"), chapterName(chapter)));
@@ -558,10 +558,10 @@ private slots:
             COMPARE_FOUND(reviewCaption(reviewKey(q)), QString(keys.at(q - 1)));
             COMPARE_FOUND(reviewCaption(reviewAnswer(q)), allRight ? QString(keys.at(q - 1)) : QString());
             FIND(Label, number, QStringLiteral("Form3"), reviewNumber(q));
-            QCOMPARE(number->backColor(), allRight ? paper::reviewRight : paper::reviewNotDone);
+            QCOMPARE(number->backColor(), allRight ? quizbook::reviewRight : quizbook::reviewNotDone);
         }
         FIND(Label, afterLast, QStringLiteral("Form3"), reviewNumber(n + 1));
-        QCOMPARE(afterLast->backColor(), paper::reviewNumberDesign);
+        QCOMPARE(afterLast->backColor(), quizbook::reviewNumberDesign);
         std::vector<int> accuracy;
         for (int k = 0; k < 4; ++k) {
             const bool has = k < c.sectionCount;
@@ -573,9 +573,9 @@ private slots:
         COMPARE_SHOWN(QStringLiteral("Form3"), QStringLiteral("Text1"), conclusionOf(chapter, accuracy));
         FIND(TextArea, note, QStringLiteral("Form3"), QStringLiteral("Text2"));
         if (group == QLatin1String("basics")) {
-            QCOMPARE(note->text(), text(paper::reviewNote));
+            QCOMPARE(note->text(), text(quizbook::reviewNote));
             QCOMPARE(note->align(), Align::Center);
-            QCOMPARE(note->font().pointSizeF(), paper::reviewNoteSize);
+            QCOMPARE(note->font().pointSizeF(), quizbook::reviewNoteSize);
         } else {
             QCOMPARE(note->text(), QString(27, QChar(0x3000)) + QStringLiteral("\r\n\u3000\r\n"));
         }
@@ -584,7 +584,7 @@ private slots:
         QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
         QVERIFY(review->isHidden());
         FIND(Label, fortieth, QStringLiteral("Form3"), reviewNumber(40));
-        QCOMPARE(fortieth->backColor(), paper::reviewNotDone);
+        QCOMPARE(fortieth->backColor(), quizbook::reviewNotDone);
         QVERIFY(window(f)->isVisible());
         COMPARE_SHOWN(window(f), QStringLiteral("Combo1"), QString());
         QVERIFY(click(f, QStringLiteral("Command2")));
@@ -594,27 +594,27 @@ private slots:
         QVERIFY(menu->isVisible());
     }
 
-    // Every chapter answered with its keys as the paper gives them: each option clicked with the
+    // Every chapter answered with its keys as the book gives them: each option clicked with the
     // mouse, each step taken with the buttons, every question checked on the way there and back
     // (its number, no option chosen, the box's look, the card so far), then "评析". The review shows
-    // the answers, the paper's keys, every number right and every section at 100. The second row of
+    // the answers, the book's keys, every number right and every section at 100. The second row of
     // each chapter misses the first question of every section (unanswered in the first, third;
     // another letter in the second, fourth): each section then loses one question of its size.
-    void quizAnsweredWithThePapersKeys_data()
+    void quizAnsweredWithTheBooksKeys_data()
     {
         QTest::addColumn<int>("chapter");
         QTest::addColumn<bool>("allRight");
-        for (int i = 0; i < paperChapterCount; ++i) {
+        for (int i = 0; i < bookChapterCount; ++i) {
             const QByteArray name = chapterName(i).toUtf8();
             QTest::addRow("%s, every key", name.constData()) << i << true;
             QTest::addRow("%s, the first of each section missed", name.constData()) << i << false;
         }
     }
-    void quizAnsweredWithThePapersKeys()
+    void quizAnsweredWithTheBooksKeys()
     {
         QFETCH(int, chapter);
         QFETCH(bool, allRight);
-        const paper::QuizChapter &c = paper::quizChapters[chapter];
+        const quizbook::QuizChapter &c = quizbook::quizChapters[chapter];
         const QString name = chapterName(chapter), f = formOf(chapter), keys = keysOf(chapter);
         const int n = int(keys.size());
         QString chosen = keys; // '-': none
@@ -676,10 +676,10 @@ private slots:
             QVERIFY(testing::showsThere(where, QStringLiteral("Form3"), reviewKey(q),
                                         q <= n ? QString(keys.at(q - 1)) : QString()));
             FIND(Label, number, review, reviewNumber(q));
-            const Colour expected = q > n                        ? paper::reviewNumberDesign
-                                    : letter == keys.at(q - 1)   ? paper::reviewRight
-                                    : letter == QLatin1Char('-') ? paper::reviewNotDone
-                                                                 : paper::reviewWrong;
+            const Colour expected = q > n                        ? quizbook::reviewNumberDesign
+                                    : letter == keys.at(q - 1)   ? quizbook::reviewRight
+                                    : letter == QLatin1Char('-') ? quizbook::reviewNotDone
+                                                                 : quizbook::reviewWrong;
             QVERIFY2(number->backColor() == expected, qPrintable(QStringLiteral("%1: %2 in colour %3, not %4")
                                                                      .arg(where, reviewNumber(q))
                                                                      .arg(number->backColor(), 8, 16, QLatin1Char('0'))
@@ -696,19 +696,19 @@ private slots:
         COMPARE_SHOWN(review, QStringLiteral("Text1"), conclusionOf(chapter, accuracy));
     }
 
-    // The card's forty slots, each where the paper names it, in both quiz windows. With a name of
+    // The card's forty slots, each where the book names it, in both quiz windows. With a name of
     // no chapter in the chapter box, "下一题" still counts the questions and an option records its
     // letter in the slot of that number: up to 40, every slot checked after each letter; past 40 an
     // option records nothing. "评析" copies the card slot by slot into the review's answer row and
     // writes no key and no section; the numbers keep their colour as designed, and the way back
     // turns every one of them pink.
-    void everyCardSlotWhereThePaperNamesIt_data()
+    void everyCardSlotWhereTheBookNamesIt_data()
     {
         QTest::addColumn<QString>("form");
         QTest::newRow("Form4") << QStringLiteral("Form4");
         QTest::newRow("Form48") << QStringLiteral("Form48");
     }
-    void everyCardSlotWhereThePaperNamesIt()
+    void everyCardSlotWhereTheBookNamesIt()
     {
         QFETCH(QString, form);
         if (form == QLatin1String("Form48")) {
@@ -746,7 +746,7 @@ private slots:
             QVERIFY(testing::showsThere(where, QStringLiteral("Form3"), reviewAnswer(q), QString(letters.at(q - 1))));
             QVERIFY(testing::showsThere(where, QStringLiteral("Form3"), reviewKey(q), QString()));
             FIND(Label, number, review, reviewNumber(q));
-            QVERIFY2(number->backColor() == paper::reviewNumberDesign, qPrintable(where));
+            QVERIFY2(number->backColor() == quizbook::reviewNumberDesign, qPrintable(where));
         }
         for (int k = 0; k < 4; ++k) {
             QVERIFY(testing::showsThere(form, QStringLiteral("Form3"), nameCell(k), QString()));
@@ -756,7 +756,7 @@ private slots:
         QVERIFY(review->isHidden());
         for (int q = 1; q <= 40; ++q) {
             FIND(Label, number, review, reviewNumber(q));
-            QVERIFY2(number->backColor() == paper::reviewNotDone,
+            QVERIFY2(number->backColor() == quizbook::reviewNotDone,
                      qPrintable(QStringLiteral("%1 after the way back, number %2").arg(form).arg(q)));
         }
     }
@@ -768,7 +768,7 @@ private slots:
     void reviewQuestionLookAtEveryNumber_data()
     {
         QTest::addColumn<int>("chapter");
-        for (int i = 0; i < paperChapterCount; ++i)
+        for (int i = 0; i < bookChapterCount; ++i)
             QTest::addRow("%s", chapterName(i).toUtf8().constData()) << i;
     }
     void reviewQuestionLookAtEveryNumber()
@@ -808,7 +808,7 @@ private slots:
             ++basics;
         while (formOf(vbChapter) != QLatin1String("Form4"))
             ++vbChapter;
-        const QString designFace = text(paper::reviewBoxDesignFace), questionFace = text(paper::reviewQuestionFace);
+        const QString designFace = text(quizbook::reviewBoxDesignFace), questionFace = text(quizbook::reviewQuestionFace);
         QVERIFY2(QFontInfo(QFont(designFace)).family() != QFontInfo(QFont(questionFace)).family(),
                  "the two faces are drawn alike: their fonts are not installed");
 
@@ -817,9 +817,9 @@ private slots:
         testing::settle();
         FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
         const QPalette colours = box->palette();
-        QCOMPARE(box->text(), text(paper::reviewNote));
+        QCOMPARE(box->text(), text(quizbook::reviewNote));
         QVERIFY(
-            reviewBoxLook(Align::Center, designFace, paper::reviewNoteSize, QStringLiteral("the first note"), colours));
+            reviewBoxLook(Align::Center, designFace, quizbook::reviewNoteSize, QStringLiteral("the first note"), colours));
         QVERIFY(click(QStringLiteral("Form3"), reviewNumber(2)));
         QVERIFY(reviewShowsQuestion(2, QStringLiteral("number 2 after the note"), colours));
         QVERIFY(click(QStringLiteral("Form3"), reviewNumber(1)));
@@ -829,17 +829,17 @@ private slots:
         QVERIFY(pick(QStringLiteral("Form48"), chapterName(basics)));
         QVERIFY(click(QStringLiteral("Form48"), QStringLiteral("Command1")));
         testing::settle();
-        QCOMPARE(box->text(), text(paper::reviewNote));
-        QVERIFY(reviewBoxLook(Align::Center, questionFace, paper::reviewNoteSize,
+        QCOMPARE(box->text(), text(quizbook::reviewNote));
+        QVERIFY(reviewBoxLook(Align::Center, questionFace, quizbook::reviewNoteSize,
                               QStringLiteral("the note after a question was shown"), colours));
         // A number without a handler changes nothing; a number with one but without a question in
         // this chapter gives the note a question's look.
         QVERIFY(click(QStringLiteral("Form3"), reviewNumber(40)));
-        QVERIFY(reviewBoxLook(Align::Center, questionFace, paper::reviewNoteSize,
+        QVERIFY(reviewBoxLook(Align::Center, questionFace, quizbook::reviewNoteSize,
                               QStringLiteral("the note after number 40"), colours));
         QVERIFY(click(QStringLiteral("Form3"), reviewNumber(25)));
-        QCOMPARE(box->text(), text(paper::reviewNote));
-        QVERIFY(reviewBoxLook(Align::Left, questionFace, paper::reviewQuestionSize,
+        QCOMPARE(box->text(), text(quizbook::reviewNote));
+        QVERIFY(reviewBoxLook(Align::Left, questionFace, quizbook::reviewQuestionSize,
                               QStringLiteral("the note after number 25"), colours));
         QVERIFY(click(QStringLiteral("Form3"), reviewNumber(3)));
         QVERIFY(reviewShowsQuestion(3, QStringLiteral("number 3 after the second note"), colours));
@@ -863,7 +863,7 @@ private slots:
     void shortReviewAfterALongOneShowsNothingOfIt()
     {
         int longest = 0, shortest = 0;
-        for (int i = 1; i < paperChapterCount; ++i) {
+        for (int i = 1; i < bookChapterCount; ++i) {
             if (keysOf(i).size() > keysOf(longest).size())
                 longest = i;
             if (keysOf(i).size() < keysOf(shortest).size())
@@ -892,7 +892,7 @@ private slots:
             FOUND(answer, reviewCaption(reviewAnswer(q)));
             QVERIFY2(answer.isEmpty(), qPrintable(column));
             FIND(Label, number, QStringLiteral("Form3"), reviewNumber(q));
-            QVERIFY2(number->backColor() == paper::reviewNotDone, qPrintable(column));
+            QVERIFY2(number->backColor() == quizbook::reviewNotDone, qPrintable(column));
         }
     }
 
@@ -910,13 +910,13 @@ private slots:
     {
         QFETCH(bool, chapter);
         int most = 0, fewest = 0;
-        for (int i = 1; i < paperChapterCount; ++i) {
-            if (paper::quizChapters[i].sectionCount > paper::quizChapters[most].sectionCount)
+        for (int i = 1; i < bookChapterCount; ++i) {
+            if (quizbook::quizChapters[i].sectionCount > quizbook::quizChapters[most].sectionCount)
                 most = i;
-            if (paper::quizChapters[i].sectionCount < paper::quizChapters[fewest].sectionCount)
+            if (quizbook::quizChapters[i].sectionCount < quizbook::quizChapters[fewest].sectionCount)
                 fewest = i;
         }
-        const paper::QuizChapter &four = paper::quizChapters[most], &few = paper::quizChapters[fewest];
+        const quizbook::QuizChapter &four = quizbook::quizChapters[most], &few = quizbook::quizChapters[fewest];
         QCOMPARE(four.sectionCount, 4);
         QVERIFY(few.sectionCount < 4);
 
@@ -1011,9 +1011,9 @@ private slots:
         const quiz::Review r = quiz::score(bank, recorded);
         QCOMPARE(r.accuracy, std::vector<int>(accuracy.begin(), accuracy.end()));
         for (int q = 0; q < answers.size(); ++q)
-            QCOMPARE(r.verdicts[q], answers.at(q) == QLatin1Char('A')   ? paper::reviewRight
-                                    : answers.at(q) == QLatin1Char('-') ? paper::reviewNotDone
-                                                                        : paper::reviewWrong);
+            QCOMPARE(r.verdicts[q], answers.at(q) == QLatin1Char('A')   ? quizbook::reviewRight
+                                    : answers.at(q) == QLatin1Char('-') ? quizbook::reviewNotDone
+                                                                        : quizbook::reviewWrong);
         QCOMPARE(r.conclusion, conclusion);
     }
 
@@ -1041,7 +1041,7 @@ private slots:
         QVERIFY(atChapterStart(QStringLiteral("Form48"), basics.chapter));
         QVERIFY(questionBoxLook(QStringLiteral("Form48"), QStringLiteral("Form48 handed a chapter"), colours));
         FIND(TextArea, twinQuestion, twin, QStringLiteral("Text1"));
-        QCOMPARE(twinQuestion->text(), text(paper::quizPrompt));
+        QCOMPARE(twinQuestion->text(), text(quizbook::quizPrompt));
         QVERIFY(previous(QStringLiteral("Form48")));
         COMPARE_FOUND(hint(), QStringLiteral("请单击“下一题”按钮！"));
         QVERIFY(questionBoxLook(QStringLiteral("Form48"), QStringLiteral("Form48 a step back at the start"), colours));
