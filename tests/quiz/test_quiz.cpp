@@ -48,7 +48,8 @@ QString formOf(int i)
 // The slot of question q (1..40) on a quiz window's answer card, by the book's map.
 QString slot(const QString &form, int q)
 {
-    return QString::fromLatin1((form == QLatin1String("Form48") ? quizbook::basicsCardSlots : quizbook::vbCardSlots)[q - 1]);
+    return QString::fromLatin1(
+        (form == QLatin1String("Form48") ? quizbook::basicsCardSlots : quizbook::vbCardSlots)[q - 1]);
 }
 // The review window's labels of question q (1..40) and cells of section k (from 0), by the book's names.
 QString reviewNumber(int q)
@@ -255,7 +256,8 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
                  qPrintable(where + QLatin1String(": ") + shown));
         QVERIFY2(QRegularExpression(QStringLiteral("^正确答案：[A-D]$")).match(lines.last()).hasMatch(),
                  qPrintable(where + QLatin1String(": ") + shown));
-        QVERIFY(reviewBoxLook(Align::Left, text(quizbook::reviewQuestionFace), quizbook::reviewQuestionSize, where, colours));
+        QVERIFY(reviewBoxLook(Align::Left, text(quizbook::reviewQuestionFace), quizbook::reviewQuestionSize, where,
+                              colours));
     });
 }
 
@@ -808,7 +810,8 @@ private slots:
             ++basics;
         while (formOf(vbChapter) != QLatin1String("Form4"))
             ++vbChapter;
-        const QString designFace = text(quizbook::reviewBoxDesignFace), questionFace = text(quizbook::reviewQuestionFace);
+        const QString designFace = text(quizbook::reviewBoxDesignFace),
+                      questionFace = text(quizbook::reviewQuestionFace);
         QVERIFY2(QFontInfo(QFont(designFace)).family() != QFontInfo(QFont(questionFace)).family(),
                  "the two faces are drawn alike: their fonts are not installed");
 
@@ -818,8 +821,8 @@ private slots:
         FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
         const QPalette colours = box->palette();
         QCOMPARE(box->text(), text(quizbook::reviewNote));
-        QVERIFY(
-            reviewBoxLook(Align::Center, designFace, quizbook::reviewNoteSize, QStringLiteral("the first note"), colours));
+        QVERIFY(reviewBoxLook(Align::Center, designFace, quizbook::reviewNoteSize, QStringLiteral("the first note"),
+                              colours));
         QVERIFY(click(QStringLiteral("Form3"), reviewNumber(2)));
         QVERIFY(reviewShowsQuestion(2, QStringLiteral("number 2 after the note"), colours));
         QVERIFY(click(QStringLiteral("Form3"), reviewNumber(1)));
