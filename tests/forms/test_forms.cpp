@@ -1,6 +1,10 @@
 // The window layer: registry, designer units, controls and the read-only text menu.
 #include "support/testsupport.h"
 
+#include "quiz/quizcard.h"
+#include "quiz/quizkeys.h"
+#include "study/exercisekeys.h"
+
 #include "content/content.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -9,7 +13,6 @@
 #include "papers/paper.h"
 #include "program/windows.h"
 #include "quiz/bank.h"
-#include "quiz/quizwindow.h"
 #include "study/chapters.h"
 #include "study/exercises.h"
 
@@ -35,6 +38,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <tuple>
 
 using namespace vb;
@@ -216,6 +220,31 @@ QStringList seenIn(const QWidget *window)
         }
         QCOMPARE(QApplication::focusWidget(), target);
     });
+}
+
+// The slot of question q on the answer card of the quiz window `form`, as the course book names it.
+QString cardSlot(const QString &form, int q)
+{
+    return QString::fromLatin1(form == QLatin1String("Form48") ? quizbook::basicsCardSlots[q - 1]
+                                                               : quizbook::vbCardSlots[q - 1]);
+}
+// The key of question 1 (0 for (A)) as the course book gives it, in the window `form` opened by
+// openWithOptions at the chapter `caption`: its quiz's, or its first section's exercise's.
+int firstKey(const QString &form, const QString &caption)
+{
+    if (form == QLatin1String("Form4") || form == QLatin1String("Form48")) {
+        for (const quizbook::QuizChapter &c : quizbook::quizChapters)
+            if (QString::fromUtf16(c.name) == caption)
+                return c.keys[0] - 'A';
+    } else {
+        using Bank = std::span<const exercisekeys::SectionKeys>;
+        for (const Bank bank : {Bank(exercisekeys::vb), Bank(exercisekeys::basics)})
+            for (const exercisekeys::SectionKeys &s : bank)
+                if (QString::fromUtf8(s.chapter) == caption)
+                    return s.keys[0] - 'A';
+    }
+    QTest::qFail(qPrintable(QStringLiteral("the course book has no chapter %1").arg(caption)), __FILE__, __LINE__);
+    return -1;
 }
 
 // The window `form` that has options, opened as a learner opens it, at the first chapter of its
@@ -841,12 +870,12 @@ private slots:
                     QCOMPARE(sections->count(), study::chapters().at(i).sections.size());
                     QVERIFY2(sections->item(0)->text() == study::chapters().at(i).sections.first(), qPrintable(what));
                 } else if (quiz) {
-                    COMPARE_SHOWN(w, quiz::QuizWindow::answerLabelName(1), QString(QChar(u'A' + i)));
+                    COMPARE_SHOWN(w, cardSlot(form, 1), QString(QChar(u'A' + i)));
                 } else {
-                    const std::vector<study::Exercise> *questions = study::exercises(c.group, c.caption, c.sections.at(0));
-                    QVERIFY(questions && !questions->empty());
+                    const int key = firstKey(form, c.caption);
+                    QVERIFY(key >= 0);
                     COMPARE_SHOWN(w, QStringLiteral("Text1"),
-                                  i == questions->front().key ? QStringLiteral("正确") : QStringLiteral("错误"));
+                                  i == key ? QStringLiteral("正确") : QStringLiteral("错误"));
                 }
                 const QStringList seen = seenIn(w) + testing::windowsOnShow();
                 if (way == Way::Mouse)
@@ -905,7 +934,7 @@ private slots:
             QVERIFY(bank && bank->questions.size() >= 3);
             COMPARE_SHOWN(w, QStringLiteral("Text1"), bank->questions.at(shown - 1).lines.join(QStringLiteral("\r\n")));
             for (int q = 1; q <= 3; ++q)
-                COMPARE_SHOWN(w, quiz::QuizWindow::answerLabelName(q), q == 2 ? QString(QChar(u'A' + on)) : QString());
+                COMPARE_SHOWN(w, cardSlot(form, q), q == 2 ? QString(QChar(u'A' + on)) : QString());
         } else {
             const std::vector<study::Exercise> *questions = study::exercises(c.group, c.caption, c.sections.at(0));
             QVERIFY(questions && questions->size() >= 3);
@@ -965,23 +994,15 @@ private slots:
         int chapter = 0;
         QVERIFY(openWithOptions(form, chapter));
         const study::Chapter &c = study::chapters().at(chapter);
-        int key = 0;
-        if (quiz) {
-            const quiz::Bank *bank = quiz::findBank(c.group, c.caption);
-            QVERIFY(bank && !bank->questions.empty());
-            key = bank->questions.front().key.unicode() - u'A';
-        } else {
-            const std::vector<study::Exercise> *questions = study::exercises(c.group, c.caption, c.sections.at(0));
-            QVERIFY(questions && !questions->empty());
-            key = questions->front().key;
-        }
+        const int key = firstKey(form, c.caption);
+        QVERIFY(key >= 0);
         const int other = (key + 1) % 4;
         FIND_WINDOW(w, form);
         FIND(OptionButton, first, w, QStringLiteral("Optbutton(%1)").arg(key));
         FIND(OptionButton, second, w, QStringLiteral("Optbutton(%1)").arg(other));
         const auto follows = [&](int option) {
             if (quiz) {
-                COMPARE_SHOWN(w, quiz::QuizWindow::answerLabelName(1), QString(QChar(u'A' + option)));
+                COMPARE_SHOWN(w, cardSlot(form, 1), QString(QChar(u'A' + option)));
             } else {
                 COMPARE_SHOWN(w, QStringLiteral("Text1"),
                               option == key ? QStringLiteral("正确") : QStringLiteral("错误"));

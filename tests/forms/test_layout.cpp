@@ -11,6 +11,9 @@
 // design places the columns: in the quiz review and in the results of a handed-in paper.
 #include "support/testsupport.h"
 
+#include "exam/paperplaces.h"
+#include "quiz/quizkeys.h"
+
 #include "content/content.h"
 #include "exam/windows.h"
 #include "forms/controls.h"
@@ -894,10 +897,16 @@ private:
             // The review's rows, by their headings in the design.
             const QString answers = QStringLiteral("你选择的答案");
             const QString keys = QStringLiteral("本题正确答案");
-            const int n = int(bank.questions.size());
+            // The chapter's keys as the course book gives them.
+            QString bookKeys;
+            for (const quizbook::QuizChapter &c : quizbook::quizChapters)
+                if (QString::fromUtf16(c.name) == bank.chapter)
+                    bookKeys = QString::fromLatin1(c.keys);
+            QVERIFY2(!bookKeys.isEmpty(), qPrintable(bank.chapter));
+            const int n = int(bookKeys.size());
             for (int k = 1; k <= n; ++k) {
                 const Given given = givenFor(k);
-                const int key = bank.questions[k - 1].key.unicode() - u'A';
+                const int key = bookKeys.at(k - 1).unicode() - u'A';
                 const int chosen = given == Given::Right ? key : (key + 1) % 4;
                 QVERIFY(testing::click(quiz, QStringLiteral("cmd(1)")));
                 if (given != Given::None)
@@ -905,7 +914,7 @@ private:
                 columns << CardColumn{QString::number(k),
                                       colourOf(given),
                                       {{answers, given == Given::None ? QString() : QString(QChar(u'A' + chosen))},
-                                       {keys, QString(bank.questions[k - 1].key)}}};
+                                       {keys, QString(bookKeys.at(k - 1))}}};
             }
             for (int k = n + 1; k <= 40; ++k)
                 columns << CardColumn{QString::number(k), std::nullopt, {{answers, QString()}, {keys, QString()}}};
@@ -920,37 +929,40 @@ private:
     [[nodiscard]] static bool handInSetOne(QList<CardColumn> &columns)
     {
         return testing::passed([&] {
-            const papers::PaperSet &p = papers::paperSet(1);
+            // The card's places and the keys as the paper gives them.
+            using namespace paperplaces;
+            const QString form = paperplaces::form(1);
             Forms::show(QStringLiteral("Form59"));
             QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command4")));
             QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Command2")));
-            auto *paper = Forms::get<exam::PaperWindow>(p.form);
+            FIND_WINDOW(paper, form);
             QVERIFY(paper->isVisible());
             for (int q = 1; q <= 35; ++q) {
                 const Given given = givenFor(q);
-                const int key = p.choices.at(q - 1).key.unicode() - u'A';
+                const int key = keyIndex(1, q) - 1;
                 if (given != Given::None) {
-                    QTest::mouseClick(paper->numberLabel(q), Qt::LeftButton);
-                    QTest::mouseClick(paper->optionLabel(q, (given == Given::Right ? key : (key + 1) % 4) + 1),
-                                      Qt::LeftButton);
+                    QVERIFY(testing::click(form, numberName(1, q)));
+                    QVERIFY(testing::click(form, optionName(1, q, (given == Given::Right ? key : (key + 1) % 4) + 1)));
                 }
-                columns << CardColumn{
-                    QStringLiteral("(%1)").arg(q), colourOf(given, q == 1 ? p.firstRightColour : RightColour), {}};
+                columns << CardColumn{QStringLiteral("(%1)").arg(q),
+                                      colourOf(given, q == 1 ? Colour(keys(1).firstRight) : RightColour),
+                                      {}};
             }
             for (int b = 1; b <= 15; ++b) {
-                const QStringList &accepted = p.blanks.at(b - 1).accepted;
+                const QStringList accepted = blankKeys(1, b);
                 const Given given = givenFor(35 + b);
                 const QString typed = given == Given::Right   ? accepted.first()
                                       : given == Given::Wrong ? QStringLiteral("？")
                                                               : QString();
                 if (!typed.isEmpty()) {
-                    paper->blankBox(b)->setFocus();
-                    testing::typeText(paper->blankBox(b), typed);
+                    FIND(TextBox, field, paper, boxName(1, b));
+                    field->setFocus();
+                    testing::typeText(field, typed);
                 }
                 columns << CardColumn{
                     QStringLiteral("[%1]").arg(b), colourOf(accepted.contains(typed) ? Given::Right : given), {}};
             }
-            QVERIFY(testing::click(p.form, QStringLiteral("Command2")));
+            QVERIFY(testing::click(form, QStringLiteral("Command2")));
             testing::settle();
             FIND_WINDOW(results, QStringLiteral("Form13"));
             QVERIFY(results->isVisible());
