@@ -51,8 +51,8 @@ public:
     ~Desktop() { stop(); }
 
     // Starts the server on a display no other server uses, then the window manager, and waits
-    // until the window manager has taken the screen. The answer is empty on failure (said on
-    // stderr).
+    // until the window manager has taken the screen; DISPLAY names that display from then on. The
+    // answer is the display, empty on failure (said on stderr).
     std::string start()
     {
         int ready[2];
@@ -703,12 +703,11 @@ int main(int argc, char *argv[])
 {
     // The program runs on the test's own X server, whatever platform the environment names.
     Desktop desktop;
-    const std::string display = desktop.start();
-    if (display.empty())
+    if (desktop.start().empty())
         return 1;
     qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", QByteArray::fromStdString(display));
     int result;
+    // The application leaves its X server before the server ends.
     {
         QApplication app(argc, argv);
         QApplication::setAttribute(Qt::AA_Use96Dpi, true);
