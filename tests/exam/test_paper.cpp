@@ -114,28 +114,13 @@ int greenNumbers()
     return green;
 }
 
-// Presses the left button on `from`, moves onto `to` and lets go there, as the mouse reaches the
-// window: the widget pressed keeps the mouse until the button is let go. A null widget stands for
-// a place of the answer card where no control lies.
+// Presses the left button on `from` and lets go on `to` (testing::drag); a null widget stands for a
+// place of the answer card where no control lies.
 [[nodiscard]] bool drag(QWidget *from, QWidget *to)
 {
     return testing::passed([&] {
         FIND(QWidget, card, paperForm, QStringLiteral("Frame3"));
-        QPoint empty;
-        for (int y = card->height() - 2; y > 0 && empty.isNull(); y -= 4)
-            for (int x = card->width() - 20; x > 0 && empty.isNull(); x -= 8)
-                if (!card->childAt(x, y))
-                    empty = QPoint(x, y);
-        QVERIFY(!empty.isNull());
-        QWidget *top = paper();
-        const auto place = [&](QWidget *w) { return w ? w->mapTo(top, w->rect().center()) : card->mapTo(top, empty); };
-        const QPoint a = place(from), b = place(to);
-        QWindow *window = top->windowHandle();
-        QVERIFY(window);
-        QTest::mousePress(window, Qt::LeftButton, {}, a);
-        QTest::mouseMove(window, (a + b) / 2);
-        QTest::mouseMove(window, b);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, b);
+        QVERIFY(testing::drag(from, to, card));
     });
 }
 

@@ -37,35 +37,19 @@ std::optional<QString> answerText(std::source_location at = std::source_location
     });
 }
 
-// Presses the left button on the number of item `from`, moves onto that of item `to` and lets go
-// there, as the mouse reaches the window; item 0 stands for a place of the judgement frame where
-// no control lies.
+// Presses the left button on the number of item `from` and lets go on that of item `to`
+// (testing::drag); item 0 stands for a place of the judgement frame where no control lies.
 [[nodiscard]] bool drag(int from, int to)
 {
     return testing::passed([&] {
         FIND(QWidget, frame, results, QStringLiteral("Frame3"));
-        QPoint empty;
-        for (int y = frame->height() - 2; y > 0 && empty.isNull(); y -= 4)
-            for (int x = frame->width() - 20; x > 0 && empty.isNull(); x -= 8)
-                if (!frame->childAt(x, y))
-                    empty = QPoint(x, y);
-        QVERIFY(!empty.isNull());
-        QWidget *top = frame->window();
-        QPoint ends[2];
-        for (int k : {0, 1}) {
-            const int item = k ? to : from;
-            ends[k] = frame->mapTo(top, empty);
-            if (item) {
+        QWidget *ends[2] = {nullptr, nullptr};
+        for (int k : {0, 1})
+            if (const int item = k ? to : from) {
                 FIND(Label, label, results, paperplaces::verdictName(item));
-                ends[k] = label->mapTo(top, label->rect().center());
+                ends[k] = label;
             }
-        }
-        QWindow *window = top->windowHandle();
-        QVERIFY(window);
-        QTest::mousePress(window, Qt::LeftButton, {}, ends[0]);
-        QTest::mouseMove(window, (ends[0] + ends[1]) / 2);
-        QTest::mouseMove(window, ends[1]);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, ends[1]);
+        QVERIFY(testing::drag(ends[0], ends[1], frame));
     });
 }
 

@@ -1109,15 +1109,7 @@ private slots:
             QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
             act = [] { return testing::click(QStringLiteral("Form6"), QStringLiteral("cmd(0)")); };
         } else {
-            // 多重窗体程序设计, 多重窗体应用程序, its first application set.
-            Forms::show(QStringLiteral("Form59"));
-            QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
-            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(12)")));
-            FIND(QListWidget, sections, QStringLiteral("Form2"), QStringLiteral("List1"));
-            QVERIFY(testing::clickRow(sections, 0));
-            QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-            FIND(QComboBox, types, QStringLiteral("Form6"), QStringLiteral("Combo3"));
-            QVERIFY(testing::chooseInList(types, QStringLiteral("应用题")));
+            QVERIFY(testing::toMultiWindowApplications());
             act = [] { return testing::click(QStringLiteral("Form8"), QStringLiteral("Command3")); };
         }
         QVERIFY(act());

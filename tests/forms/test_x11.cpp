@@ -370,7 +370,7 @@ xcb_window_t xWindow(const QString &form)
     });
 }
 
-// The first Visual Basic choice exercise of 多重窗体程序设计; its "上一题" on the first question
+// The choice exercises of 过程, its first section; "上一题" on the first question
 // shows the notice.
 [[nodiscard]] bool toChoices()
 {
@@ -379,22 +379,6 @@ xcb_window_t xWindow(const QString &form)
         QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
         QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(8)")));
         QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-    });
-}
-
-// 多重窗体程序设计, 多重窗体应用程序, its first application set; its "图示" shows three sample
-// windows, two of them without a taskbar entry.
-[[nodiscard]] bool toApplications()
-{
-    return testing::passed([] {
-        Forms::show(QStringLiteral("Form59"));
-        QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command1")));
-        QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(12)")));
-        FIND(QListWidget, sections, QStringLiteral("Form2"), QStringLiteral("List1"));
-        QVERIFY(testing::clickRow(sections, 0));
-        QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Command1")));
-        FIND(ComboBox, types, QStringLiteral("Form6"), QStringLiteral("Combo3"));
-        QVERIFY(testing::chooseInList(types, QStringLiteral("应用题")));
     });
 }
 
@@ -416,7 +400,10 @@ QList<Way> waysToWindowsOutOfTaskbar()
          [] { return toChoices() && testing::click(QStringLiteral("Form6"), QStringLiteral("cmd(0)")); },
          {QStringLiteral("Form38")}},
         {"samples, by 图示",
-         [] { return toApplications() && testing::click(QStringLiteral("Form8"), QStringLiteral("Command3")); },
+         [] {
+             return testing::toMultiWindowApplications() &&
+                    testing::click(QStringLiteral("Form8"), QStringLiteral("Command3"));
+         },
          {QStringLiteral("Form34"), QStringLiteral("Form35")}},
     };
 }
@@ -617,7 +604,7 @@ private slots:
             again = [] { return testing::click(QStringLiteral("Form6"), QStringLiteral("cmd(0)")); };
             QVERIFY(again());
         } else if (way == QLatin1String("samples")) {
-            QVERIFY(toApplications());
+            QVERIFY(testing::toMultiWindowApplications());
             again = [] { return testing::click(QStringLiteral("Form8"), QStringLiteral("Command3")); };
             QVERIFY(again());
         } else if (way == QLatin1String("tasks")) {

@@ -6,19 +6,20 @@
 #include "program/question.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QAbstractItemView>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QJsonArray>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QJsonArray>
-#include <QRegularExpression>
+#include <QWindow>
 #include <utility>
 #include <vector>
 
@@ -294,6 +295,44 @@ bool accessiblePress(QWidget *w)
 bool accessibleToggle(QWidget *w)
 {
     return accessibleAction(w, QAccessibleActionInterface::toggleAction());
+}
+
+bool toMultiWindowApplications()
+{
+    return passed([] {
+        vb::Forms::show(QStringLiteral("Form59"));
+        QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command1")));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Optton(12)")));
+        auto *sections = find<QListWidget>(QStringLiteral("Form2"), QStringLiteral("List1"));
+        QVERIFY(sections);
+        QVERIFY(clickRow(sections, 0));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        auto *types = find<QComboBox>(QStringLiteral("Form6"), QStringLiteral("Combo3"));
+        QVERIFY(types);
+        QVERIFY(chooseInList(types, QStringLiteral("应用题")));
+    });
+}
+
+bool drag(QWidget *from, QWidget *to, QWidget *area)
+{
+    return passed([&] {
+        QVERIFY(area);
+        QPoint empty;
+        for (int y = area->height() - 2; y > 0 && empty.isNull(); y -= 4)
+            for (int x = area->width() - 20; x > 0 && empty.isNull(); x -= 8)
+                if (!area->childAt(x, y))
+                    empty = QPoint(x, y);
+        QVERIFY(!empty.isNull());
+        QWidget *top = area->window();
+        const auto place = [&](QWidget *w) { return w ? w->mapTo(top, w->rect().center()) : area->mapTo(top, empty); };
+        const QPoint a = place(from), b = place(to);
+        QWindow *window = top->windowHandle();
+        QVERIFY(window);
+        QTest::mousePress(window, Qt::LeftButton, {}, a);
+        QTest::mouseMove(window, (a + b) / 2);
+        QTest::mouseMove(window, b);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, b);
+    });
 }
 
 bool clickRow(QListWidget *list, int row)

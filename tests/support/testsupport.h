@@ -96,6 +96,15 @@ void rightPress(QWidget *w);
 // list towards the row, a notch at a time, until it is in sight, then a click on it. A row the list does not
 // have, or one the wheel never brings into sight, fails the test.
 [[nodiscard]] bool clickRow(QListWidget *list, int row);
+// Presses the left button on `from`, moves onto `to` and lets go there, as the mouse reaches the
+// window: the widget pressed keeps the mouse until the button is let go. A null widget stands for
+// a place of `area` where none of its controls lies.
+[[nodiscard]] bool drag(QWidget *from, QWidget *to, QWidget *area);
+// From the main menu into the application exercises of 多重窗体程序设计, its section
+// 多重窗体应用程序, as a learner goes: "同步训练", the chapter, the section, the way in, then
+// "应用题" in the type list. The first set is on show; its "图示" shows three sample windows, two
+// of them without a taskbar entry.
+[[nodiscard]] bool toMultiWindowApplications();
 // Types a text key by key, Chinese characters included (as an input method delivers them).
 void typeText(QWidget *w, const QString &text);
 // A window that stands in for one the program has not built, so that the ways to it can be tried;
