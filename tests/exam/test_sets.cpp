@@ -297,6 +297,45 @@ private slots:
         }
     }
 
+    // The multiple-choice card of every set as the papers draw it, in twips within its frame: (1) to
+    // (9) in the first band at 240 x n, (10) to (29) after them at 2520 + 360 x (n - 10), (30) to
+    // (35) in a second band at 360 + 360 x (n - 30); each option row a column under its number,
+    // [A] at the top, 240 apart.
+    void theChoiceCardStandsAsThePaperDrawsIt_data() { addSets(); }
+    void theChoiceCardStandsAsThePaperDrawsIt()
+    {
+        QFETCH(int, set);
+        PaperWindow *w = openSet(set);
+        QVERIFY(w);
+        FIND(Frame, choiceCard, w, QStringLiteral("Frame3"));
+        const auto placed = [&](const QWidget *label, int left, int top) {
+            const QString where = QStringLiteral("%1 at %2, %3 twips, not %4, %5")
+                                      .arg(label->objectName())
+                                      .arg(label->x() * 15)
+                                      .arg(label->y() * 15)
+                                      .arg(left)
+                                      .arg(top);
+            QVERIFY2(label->parentWidget() == choiceCard, qPrintable(label->objectName()));
+            QVERIFY2(label->pos() == QPoint(left, top) / 15, qPrintable(where));
+        };
+        for (int n = 1; n <= 35; ++n) {
+            const int left = n <= 9 ? 240 * n : n <= 29 ? 2520 + 360 * (n - 10) : 360 + 360 * (n - 30);
+            const int top = n <= 29 ? 240 : 1440;
+            Label *label = number(w, set, n);
+            QVERIFY(label);
+            placed(label, left, top);
+            if (QTest::currentTestFailed())
+                return;
+            for (int i = 1; i <= 4; ++i) {
+                Label *item = option(w, set, n, i);
+                QVERIFY(item);
+                placed(item, left, top + 240 * i);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+    }
+
     // The paper's key of a mended blank is the one text where the program departs from the
     // paper: it takes the answer its results window names there, and only there.
     void mendedBlanksDepartFromThePaper_data() { addSets(); }
