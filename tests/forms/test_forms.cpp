@@ -1490,6 +1490,67 @@ private slots:
         }
     }
 
+    // The keyboard starts where the window's design puts it and Tab goes round the controls in the
+    // design's keyboard order, Shift+Tab the other way: the main menu's buttons ("退出" first), the
+    // chooser's "返回", exam kind (one stop, the chosen kind), set list and "确定", a hint window's
+    // one button, and every paper set's controls that take the keyboard ("上一题" first).
+    void keyboardGoesRoundInTheDesignsOrder_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("set"); // the paper set the chooser opens, 0 for a window shown alone
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("main menu") << "Form59" << 0 << QStringList{"Command3", "Command1", "Command2", "Command4"};
+        QTest::newRow("paper chooser") << "Form10" << 0 << QStringList{"Command1", "Option1", "Combo1", "Command2"};
+        for (const char *hint : {"Form17", "Form18", "Form19", "Form29", "Form30", "Form38", "Form46", "Form58"})
+            QTest::addRow("hint window %s", hint) << hint << 0 << QStringList{"Command1"};
+        QStringList paper{"Command1(0)", "Command1(1)", "Text1", "Text2"};
+        for (int b = 1; b <= 10; ++b)
+            paper << QStringLiteral("Text%1").arg(b + 2);
+        paper << "Command2" << "Command3";
+        for (int b = 11; b <= 15; ++b)
+            paper << QStringLiteral("Text%1").arg(b + 2);
+        paper << "Text18";
+        for (int s = 1; s <= papers::setCount(); ++s)
+            QTest::addRow("paper set %d", s) << QStringLiteral("Form%1").arg(s == 1 ? 11 : 18 + s) << s << paper;
+    }
+    void keyboardGoesRoundInTheDesignsOrder()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, set);
+        QFETCH(QStringList, order);
+        if (set) {
+            QVERIFY(Forms::show(QStringLiteral("Form10")));
+            FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
+            sets->setCurrentIndex(set - 1);
+            QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Command2")));
+        } else {
+            QVERIFY(Forms::show(form));
+        }
+        FIND_WINDOW(w, form);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        // The control of the window that has the keyboard: an editable list's text box is its list's.
+        const auto onControl = [&]() -> QString {
+            for (QWidget *c = QApplication::focusWidget(); c && c != w; c = c->parentWidget())
+                if (!c->objectName().isEmpty() && w->control(c->objectName()) == c)
+                    return c->objectName();
+            return QStringLiteral("nothing");
+        };
+        QCOMPARE(onControl(), order.first());
+        QStringList forward, back;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << onControl();
+        }
+        QCOMPARE(forward, order.mid(1) + order.mid(0, 1));
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back << onControl();
+        }
+        QStringList reversed(order.rbegin(), order.rend());
+        QCOMPARE(back, reversed);
+    }
+
     void textAreaKeepsCrLfAndOffersOnlyTheReadOnlyMenu()
     {
         QWidget window;
