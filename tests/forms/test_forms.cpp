@@ -1506,7 +1506,7 @@ private slots:
         QStringList paper{"Command1(0)", "Command1(1)", "Text1", "Text2"};
         for (int b = 1; b <= 10; ++b)
             paper << QStringLiteral("Text%1").arg(b + 2);
-        paper << "Command2" << "Command3";
+        paper += {"Command2", "Command3"};
         for (int b = 11; b <= 15; ++b)
             paper << QStringLiteral("Text%1").arg(b + 2);
         paper << "Text18";
