@@ -370,6 +370,30 @@ Ink inkIn(const QImage &picture, const QRect &area)
     });
 }
 
+// Where the ink of a caption stands in the height of `area`: at its top, or in its middle.
+enum class Height { Top, Middle };
+[[nodiscard]] bool inkStandsAtHeight(QWidget *control, const QRect &area, Height place, const QString &what)
+{
+    return testing::passed([&] {
+        const QImage picture = control->grab().toImage().scaled(control->size());
+        int first = -1, last = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (!inkIn(picture, QRect(area.left(), y, area.width(), 1)).any())
+                continue;
+            first = first < 0 ? y : first;
+            last = y;
+        }
+        QVERIFY2(first >= 0, qPrintable(what + QStringLiteral(": nothing drawn")));
+        const int above = first - area.top(), below = area.bottom() - last;
+        const QString where = QStringLiteral("%1: %2 px free above, %3 below").arg(what).arg(above).arg(below);
+        QVERIFY2(last - first < area.height() / 2, qPrintable(where));
+        if (place == Height::Top)
+            QVERIFY2(above <= 6 && below > area.height() / 2, qPrintable(where));
+        else
+            QVERIFY2(std::abs(above - below) <= 4, qPrintable(where));
+    });
+}
+
 } // namespace
 
 class TestForms : public QObject {
@@ -1400,6 +1424,21 @@ private slots:
         QVERIFY(inkIn(option.grab().toImage().scaled(option.size()),
                       option.rect().adjusted(0, 0, option.captionRect().left() - option.width(), 0))
                     .any());
+        // In a taller control a label's caption stays at its top, a button's and an option's stand
+        // in the middle.
+        for (int height : {90, 150}) {
+            Label tall(&window);
+            tall.setFont(song);
+            tall.setCaption(caption);
+            tall.setGeometry(260, 10, 240, height);
+            tall.show();
+            QVERIFY(inkStandsAtHeight(&tall, tall.contentsRect(), Height::Top, QStringLiteral("label")));
+            button.setGeometry(260, 10, 240, height);
+            QVERIFY(inkStandsAtHeight(&button, button.rect().adjusted(5, 5, -5, -5), Height::Middle,
+                                      QStringLiteral("button")));
+            option.setGeometry(260, 10, 240, height);
+            QVERIFY(inkStandsAtHeight(&option, option.captionRect(), Height::Middle, QStringLiteral("option")));
+        }
     }
 
     // Tab leaves a text box for the next control of the window's keyboard order, and Shift+Tab
