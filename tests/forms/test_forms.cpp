@@ -1,6 +1,7 @@
 // The window layer: registry, designer units, controls and the read-only text menu.
 #include "support/testsupport.h"
 
+#include "exam/papercards.h"
 #include "quiz/quizcard.h"
 #include "quiz/quizkeys.h"
 #include "study/exercisekeys.h"
@@ -1549,8 +1550,8 @@ private slots:
         for (int b = 11; b <= 15; ++b)
             paper << QStringLiteral("Text%1").arg(b + 2);
         paper << "Text18";
-        for (int s = 1; s <= papers::setCount(); ++s)
-            QTest::addRow("paper set %d", s) << QStringLiteral("Form%1").arg(s == 1 ? 11 : 18 + s) << s << paper;
+        for (int s = 1; s <= int(papercards::sets.size()); ++s)
+            QTest::addRow("paper set %d", s) << QString::fromUtf8(papercards::sets.at(s - 1).form) << s << paper;
     }
     void keyboardGoesRoundInTheDesignsOrder()
     {
