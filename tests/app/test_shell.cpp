@@ -27,9 +27,10 @@ const QString chooser = QStringLiteral("Form10");
 {
     return testing::passed([&] {
         FIND(ComboBox, combo, chooser, QStringLiteral("Combo1"));
-        combo->lineEdit()->selectAll();
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
-        testing::typeText(combo->lineEdit(), text);
+        QVERIFY(testing::click(combo->lineEdit()));
+        QVERIFY(testing::key(combo, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(testing::key(combo, Qt::Key_Delete));
+        QVERIFY(testing::typeText(combo, text));
     });
 }
 
@@ -115,7 +116,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(menu));
         FIND(QWidget, quit, menuForm, QStringLiteral("Command3"));
         QCOMPARE(QApplication::focusWidget(), quit);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(testing::key(quit, Qt::Key_Return));
         QVERIFY(Forms::programEnded());
         QVERIFY(Forms::loaded().isEmpty());
     }
@@ -384,7 +385,7 @@ private slots:
         QVERIFY(click(menuForm, QStringLiteral("Command4")));
         QVERIFY(typeSet(set));
         FIND(QWidget, kind, chooser, written ? QStringLiteral("Option1") : QStringLiteral("Option2"));
-        QTest::mouseClick(kind, Qt::LeftButton);
+        QVERIFY(testing::click(kind));
         QVERIFY(click(chooser, QStringLiteral("Command2")));
 
         FIND_WINDOW(form, chooser);
@@ -484,7 +485,7 @@ private slots:
         box->setText(QStringLiteral("Private Sub Command1_Click()\r\nEnd Sub"));
         FIND(QMenu, menu, window, QStringLiteral("popmenu"));
         QCOMPARE(menu->title(), QStringLiteral("快捷菜单"));
-        testing::rightPress(box->viewport());
+        QVERIFY(testing::rightPress(box->viewport()));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));

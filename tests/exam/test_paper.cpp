@@ -87,7 +87,7 @@ void typeBlank(int b, const QString &text)
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
-    testing::typeText(box, text);
+    QVERIFY(testing::typeText(box, text));
 }
 [[nodiscard]] bool previous() { return click(paperForm, QStringLiteral("Command1(0)")); }
 [[nodiscard]] bool next() { return click(paperForm, QStringLiteral("Command1(1)")); }
@@ -627,7 +627,7 @@ private slots:
         clickNumber(2);
         FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         const QString text = box->text();
-        testing::rightPress(box->viewport());
+        QVERIFY(testing::rightPress(box->viewport()));
         FIND(QMenu, menu, paper(), QStringLiteral("popmenu"));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);

@@ -217,7 +217,7 @@ private slots:
         FIND(TextArea, box, results, QStringLiteral("Text18"));
         QVERIFY(clickItem(1));
         const QString text = box->text();
-        testing::rightPress(box->viewport());
+        QVERIFY(testing::rightPress(box->viewport()));
         FIND(QMenu, menu, results, QStringLiteral("popmenu"));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);

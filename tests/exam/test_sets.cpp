@@ -81,7 +81,7 @@ PaperWindow *openSet(int s)
     return testing::passed([&] {
         FIND(TextBox, field, w, boxName(w->paper().set, b));
         field->setFocus();
-        testing::typeText(field, text);
+        QVERIFY(testing::typeText(field, text));
         QCOMPARE(field->text(), text);
     });
 }

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(placeOn(owner, QStringLiteral("laptop")));
         if (window == windows::Login) {
             FIND(QWidget, ticket, windows::Login, QStringLiteral("Text1"));
-            testing::typeText(ticket, QStringLiteral("12"));
+            QVERIFY(testing::typeText(ticket, QStringLiteral("12")));
         }
         bool minimised = false, back = false;
         testing::SeenBox seen;

@@ -294,7 +294,7 @@ public:
     }
     void load() override { ++loads; }
     int loads = 0;
-    QString label;
+    static inline QString label;
 };
 // A window with a timer and a text box that counts how often it is made, loaded and destroyed.
 class Counted : public Form {
@@ -421,10 +421,11 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("A&&B"));
 
         QPointer<SelfUnloading> guard(first);
+        SelfUnloading::label.clear();
         QVERIFY(testing::click(QStringLiteral("TestForm1"), QStringLiteral("Command1")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("TestForm1")));
-        QVERIFY(guard && guard->isHidden());
-        QCOMPARE(guard->label, QStringLiteral("TestForm1"));
+        QVERIFY(!guard || guard->isHidden());
+        QCOMPARE(SelfUnloading::label, QStringLiteral("TestForm1"));
         testing::settle();
         QVERIFY(!guard);
 
@@ -460,7 +461,8 @@ private slots:
         // Unloading still forgets what was typed: the next window built ahead is a new one.
         Forms::show(QStringLiteral("TestForm2"));
         FIND(TextBox, box, w, QStringLiteral("Text1"));
-        testing::typeText(box, QStringLiteral("typed"));
+        QVERIFY(testing::click(box));
+        QVERIFY(testing::typeText(box, QStringLiteral("typed")));
         Forms::unload(QStringLiteral("TestForm2"));
         testing::settle();
         Forms::buildAhead(QStringLiteral("TestForm2"));
@@ -1070,7 +1072,7 @@ private slots:
                 FIND(ComboBox, list, form, name);
                 list->setFocus();
                 list->lineEdit()->selectAll();
-                testing::typeText(list, QStringLiteral("选择题"));
+                QVERIFY(testing::typeText(list, QStringLiteral("选择题")));
                 QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
                 QVERIFY(face);
                 QCOMPARE(face->text(QAccessible::Value), QStringLiteral("选择题"));
@@ -1601,21 +1603,23 @@ private slots:
         box.setLocked(true);
         const QString text = QStringLiteral("第一行 \r\n第二行\u3000\r\n");
         box.setText(text);
+        box.resize(240, 120);
+        window.resize(box.size());
         window.show();
         QCOMPARE(box.text(), text);
         // A keyboard copy gives the lines as shown, with LF.
-        box.setFocus();
-        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(testing::click(box.viewport()));
+        QVERIFY(testing::key(&box, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(testing::key(&box, Qt::Key_C, Qt::ControlModifier));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("第一行 \n第二行\u3000\n"));
 
         QSignalSpy shown(&box, &TextArea::rightButtonMenuShown);
-        QTest::mousePress(box.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(testing::press(box.viewport(), Qt::LeftButton, QPoint(5, 5)));
+        QVERIFY(testing::release(box.viewport(), Qt::LeftButton, QPoint(5, 5)));
         QCOMPARE(shown.count(), 0);
         QVERIFY(!menu.isVisible());
 
-        testing::rightPress(box.viewport());
+        QVERIFY(testing::rightPress(box.viewport()));
         QCOMPARE(shown.count(), 1);
         QVERIFY(menu.isVisible());
         QCOMPARE(menu.actions().size(), 1);
@@ -1635,10 +1639,10 @@ private slots:
     {
         TextArea box;
         box.show();
-        box.setFocus();
-        QTest::keyClicks(&box, QStringLiteral("ab"));
-        QTest::keyClick(&box, Qt::Key_Return);
-        QTest::keyClicks(&box, QStringLiteral("c"));
+        QVERIFY(testing::click(box.viewport()));
+        QVERIFY(testing::typeText(&box, QStringLiteral("ab")));
+        QVERIFY(testing::key(&box, Qt::Key_Return));
+        QVERIFY(testing::typeText(&box, QStringLiteral("c")));
         QCOMPARE(box.text(), QStringLiteral("ab\r\nc"));
     }
 

@@ -957,7 +957,7 @@ private:
                 if (!typed.isEmpty()) {
                     FIND(TextBox, field, paper, boxName(1, b));
                     field->setFocus();
-                    testing::typeText(field, typed);
+                    QVERIFY(testing::typeText(field, typed));
                 }
                 columns << CardColumn{
                     QStringLiteral("[%1]").arg(b), colourOf(accepted.contains(typed) ? Given::Right : given), {}};

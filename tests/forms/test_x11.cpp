@@ -362,7 +362,7 @@ xcb_window_t xWindow(const QString &form)
         QVERIFY(testing::click(QStringLiteral("Form12"), QStringLiteral("Command2")));
         FIND(TextBox, ticket, QStringLiteral("Form14"), QStringLiteral("Text1"));
         ticket->setFocus();
-        testing::typeText(ticket, QStringLiteral("530846125836"));
+        QVERIFY(testing::typeText(ticket, QStringLiteral("530846125836")));
         // "请问是否正确？": yes.
         setMessageBoxResponder([](const MsgRequest &) { return MsgAnswer::Yes; });
         QVERIFY(testing::click(QStringLiteral("Form14"), QStringLiteral("Command1")));

@@ -46,7 +46,7 @@ void answerBoxes(QList<MsgAnswer> given)
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
-        testing::typeText(box, text);
+        QVERIFY(testing::typeText(box, text));
     });
 }
 
@@ -416,7 +416,7 @@ private slots:
         COMPARE_SHOWN(QStringLiteral("Form46"), QStringLiteral("Label1"),
                       QStringLiteral("本界面为二级VB上机考试模拟界面，目的使你熟悉上机考试环境！"));
         FIND(TextArea, pageBox, task(), QStringLiteral("Text1"));
-        testing::rightPress(pageBox->viewport());
+        QVERIFY(testing::rightPress(pageBox->viewport()));
         FIND(QMenu, popup, task(), QStringLiteral("popmenu"));
         QVERIFY(popup->isVisible());
         popup->hide();
@@ -658,13 +658,13 @@ private slots:
         // Alt+H drops the help menu; Down to "提示", Enter.
         FIND(QAction, hintItem, task(), QStringLiteral("TS"));
         task()->activateWindow();
-        QTest::keyClick(task(), Qt::Key_H, Qt::AltModifier);
+        QVERIFY(testing::key(task(), Qt::Key_H, Qt::AltModifier));
         QTRY_VERIFY(help->isVisible());
-        QTest::keyClick(help, Qt::Key_Down);
+        QVERIFY(testing::key(help, Qt::Key_Down));
         if (help->activeAction() != hintItem)
-            QTest::keyClick(help, Qt::Key_Down);
+            QVERIFY(testing::key(help, Qt::Key_Down));
         QCOMPARE(help->activeAction(), hintItem);
-        QTest::keyClick(help, Qt::Key_Return);
+        QVERIFY(testing::key(help, Qt::Key_Return));
         QTRY_VERIFY(Forms::isLoaded(QStringLiteral("Form51")) && Forms::find(QStringLiteral("Form51"))->isVisible());
     }
 
@@ -743,10 +743,12 @@ private slots:
         QVERIFY(seconds->isEnabled());
 
         QPointer<Form> bar = Forms::find(QStringLiteral("Form49"));
-        testing::answerNextBox(QString(), nullptr, [] { Forms::unload(QStringLiteral("Form49")); });
+        testing::answerNextBox(QString(), nullptr, [&] {
+            Forms::unload(QStringLiteral("Form49"));
+            QVERIFY(bar && !seconds->isEnabled());   // the bar's own clock, still there with the bar
+        });
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(bar && !seconds->isEnabled());   // the bar's own clock, still there with the bar
         testing::settle();
         QVERIFY(!bar);
 

@@ -451,7 +451,7 @@ private slots:
         for (const QString &typed : {QStringLiteral("菜单程序设计"), QStringLiteral("软件工程基础")}) {
             combo->setFocus();
             combo->lineEdit()->selectAll();
-            testing::typeText(combo, typed);
+            QVERIFY(testing::typeText(combo, typed));
             QTest::keyClick(combo, Qt::Key_Return);
             QVERIFY(next(f));
             QVERIFY(window(f)->isVisible());
@@ -496,7 +496,7 @@ private slots:
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), combo);
         QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
-        testing::typeText(combo, typed);
+        QVERIFY(testing::typeText(combo, typed));
         QCOMPARE(combo->text(), typed);
         if (byTab) {
             QTest::keyClick(combo, Qt::Key_Tab);
@@ -725,7 +725,7 @@ private slots:
         const QString typed = QStringLiteral("测验");
         combo->setFocus();
         combo->lineEdit()->selectAll();
-        testing::typeText(combo, typed);
+        QVERIFY(testing::typeText(combo, typed));
         QCOMPARE(combo->text(), typed);
         QString letters;
         for (int q = 1; q <= 40; ++q) {
@@ -949,7 +949,7 @@ private slots:
             name = chapterName(most) + QLatin1Char(' ');
             FIND(ComboBox, combo, window(quiz), QStringLiteral("Combo1"));
             combo->setFocus();
-            testing::typeText(combo, name);
+            QVERIFY(testing::typeText(combo, name));
             QVERIFY(click(quiz, QStringLiteral("Command1")));
         }
         testing::settle();
@@ -1113,7 +1113,7 @@ private slots:
         // The chapter box also takes typed text; "评析" hands it over unchanged.
         FIND(ComboBox, combo, window(QStringLiteral("Form4")), QStringLiteral("Combo1"));
         combo->setFocus();
-        testing::typeText(combo, QStringLiteral("数据与数据运算"));
+        QVERIFY(testing::typeText(combo, QStringLiteral("数据与数据运算")));
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
         COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), QStringLiteral("数据与数据运算"));
         FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
@@ -1139,7 +1139,7 @@ private slots:
         QVERIFY(pick(QStringLiteral("Form4"), quiz::banks(QStringLiteral("vb")).front().chapter));
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
         FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
-        testing::rightPress(box->viewport());
+        QVERIFY(testing::rightPress(box->viewport()));
         FIND(QMenu, menu, QStringLiteral("Form3"), QStringLiteral("popmenu"));
         QVERIFY(menu->isVisible());
         menu->hide();

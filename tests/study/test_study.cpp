@@ -460,7 +460,7 @@ private slots:
         // A kind typed over the text, then Enter and the focus moving on: still the fill-in window.
         types->setFocus();
         types->lineEdit()->selectAll();
-        testing::typeText(types, QStringLiteral("选择题"));
+        QVERIFY(testing::typeText(types, QStringLiteral("选择题")));
         QTest::keyClick(types, Qt::Key_Return);
         FIND(TextBox, answer, fill, QStringLiteral("Text1"));
         answer->setFocus();
@@ -744,7 +744,7 @@ private slots:
                         FIND(TextBox, answer, form, QStringLiteral("Text1"));
                         QVERIFY(click(form, QStringLiteral("Text1")));
                         const QString typed = QStringLiteral("answer %1").arg(k + 1);
-                        testing::typeText(answer, typed);
+                        QVERIFY(testing::typeText(answer, typed));
                         QVERIFY(click(form, QStringLiteral("Command2")));
                         FIND_WINDOW(shown, QStringLiteral("Form9"));
                         QVERIFY2(shown->isVisible(), qPrintable(where));
@@ -924,7 +924,7 @@ private slots:
             QVERIFY(click(form, QStringLiteral("Command1(1)")));
             QVERIFY(click(form, QStringLiteral("Text1")));
             FIND(TextBox, answer, form, QStringLiteral("Text1"));
-            testing::typeText(answer, QStringLiteral("Popup"));
+            QVERIFY(testing::typeText(answer, QStringLiteral("Popup")));
         } else {
             FIND(ListBox, sets, form, QStringLiteral("List1"));
             QVERIFY(chooseSet(form, sets->count() - 1));
@@ -1282,7 +1282,7 @@ private slots:
         // An answer typed to question 1, and "分析" beside its key.
         const auto analyseFirst = [&] {
             answer->setFocus();
-            testing::typeText(answer, QStringLiteral("Popup"));
+            QVERIFY(testing::typeText(answer, QStringLiteral("Popup")));
             QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
             COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"),
                           QStringLiteral("你输入的答案是：Popup\n\n") + questions->front().answer +
@@ -1369,7 +1369,7 @@ private slots:
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QCOMPARE(question->caption(), questions->at(1).text);
         answer->setFocus();
-        testing::typeText(answer, QStringLiteral("Popup"));
+        QVERIFY(testing::typeText(answer, QStringLiteral("Popup")));
         QCOMPARE(answer->text(), QStringLiteral("Popup"));
 
         QVERIFY(testing::chooseInList(fillTypes, QStringLiteral("填空题")));
@@ -1707,7 +1707,7 @@ private slots:
         QVERIFY(reference->isVisible());
         FIND(TextArea, program, reference, QStringLiteral("Text1"));
         QVERIFY(program->text() != QStringLiteral("Text1"));
-        testing::rightPress(task->viewport());
+        QVERIFY(testing::rightPress(task->viewport()));
         FIND(QMenu, popup, app, QStringLiteral("popmenu"));
         QVERIFY(popup->isVisible());
         popup->hide();

@@ -147,36 +147,170 @@ std::optional<QString> shown(const QString &form, const QString &name, std::sour
     return shown(f, name, at);
 }
 
+QWidget *modalInTheWay(const QWidget *w)
+{
+    const QWidget *window = w->window();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top == window || !top->isVisible() || top->windowModality() == Qt::NonModal)
+            continue;
+        // A window that the modal one holds (its own box, a list it drops down) is not blocked by it.
+        if (top->isAncestorOf(window))
+            continue;
+        if (top->windowModality() == Qt::ApplicationModal)
+            return top;
+        for (const QWidget *p = top->parentWidget(); p; p = p->parentWidget())
+            if (p->window() == window)
+                return top;
+    }
+    return nullptr;
+}
+
+namespace {
+QString describe(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("nothing");
+    const QWidget *window = w->window();
+    const QString name = w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
+    return window == w ? name : QStringLiteral("%1.%2").arg(window->objectName(), name);
+}
+
+void failAt(const QString &why, const std::source_location &at)
+{
+    QTest::qFail(qPrintable(why), at.file_name(), int(at.line()));
+}
+
+// Where input to `w` at `point` goes in: its window, on show, with nothing modal in the way, and
+// the point in the window's coordinates. Null after a failure.
+QWindow *entry(QWidget *w, QPoint point, QPoint *inWindow, const std::source_location &at)
+{
+    if (!w) {
+        failAt(QStringLiteral("no control to deliver the input to"), at);
+        return nullptr;
+    }
+    QWidget *window = w->window();
+    if (!window->isVisible() || !window->windowHandle()) {
+        failAt(QStringLiteral("%1: its window is not on show").arg(describe(w)), at);
+        return nullptr;
+    }
+    if (QWidget *modal = modalInTheWay(w)) {
+        failAt(QStringLiteral("%1: the modal window %2 stands in the way").arg(describe(w), describe(modal)), at);
+        return nullptr;
+    }
+    *inWindow = w->mapTo(window, point);
+    return window->windowHandle();
+}
+
+// The same for the mouse, which must land on `w` or a part of it.
+QWindow *mouseEntry(QWidget *w, const std::optional<QPoint> &point, QPoint *inWindow, const std::source_location &at)
+{
+    QWindow *handle = entry(w, w ? point.value_or(w->rect().center()) : QPoint(), inWindow, at);
+    if (!handle)
+        return nullptr;
+    QWidget *window = w->window();
+    QWidget *target = window->childAt(*inWindow);
+    if (!target && window->rect().contains(*inWindow))
+        target = window;
+    if (target != w && !w->isAncestorOf(target)) {
+        failAt(QStringLiteral("%1 is not what lies there: %2").arg(describe(w), describe(target)), at);
+        return nullptr;
+    }
+    return handle;
+}
+
+// The same for the keyboard, which `w` must have: a list or menu that has dropped down takes every
+// key, else the window hands a key to the control that has the keyboard in it (to the window
+// itself where none has).
+QWindow *keyEntry(QWidget *w, const std::source_location &at)
+{
+    QPoint unused;
+    QWindow *handle = entry(w, QPoint(), &unused, at);
+    if (!handle)
+        return nullptr;
+    QWidget *popup = QApplication::activePopupWidget();
+    QWidget *holder = popup ? popup : w->window();
+    if (holder->focusWidget())
+        holder = holder->focusWidget();
+    const bool has = holder == w || w->isAncestorOf(holder) || holder->focusProxy() == w || w->focusProxy() == holder;
+    if (!has) {
+        failAt(QStringLiteral("%1 does not have the keyboard: %2 has it").arg(describe(w), describe(holder)), at);
+        return nullptr;
+    }
+    return popup ? popup->windowHandle() : handle;
+}
+} // namespace
+
+bool click(QWidget *w, Qt::MouseButton button, std::optional<QPoint> point, Qt::KeyboardModifiers modifiers,
+           std::source_location at)
+{
+    QPoint p;
+    QWindow *window = mouseEntry(w, point, &p, at);
+    if (!window)
+        return false;
+    QTest::mouseClick(window, button, modifiers, p);
+    return !QTest::currentTestFailed();
+}
+
 bool click(const QString &form, const QString &name, std::source_location at)
 {
-    return passed([&] {
-        QWidget *w = find(form, name, at);
-        if (!w)
-            return;
-        // The click lands where the learner's would: on whatever lies at the control's centre in
-        // its window, which must be the control itself (or a part of it).
-        QWidget *window = w->window();
-        const QPoint at = w->mapTo(window, w->rect().center());
-        QWidget *target = window->childAt(at);
-        QVERIFY2(target && (target == w || w->isAncestorOf(target)),
-                 qPrintable(QStringLiteral("%1.%2 is not what lies at its centre: %3")
-                                .arg(form, name, target ? target->objectName() : QStringLiteral("nothing"))));
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
-    });
+    QWidget *w = find(form, name, at);
+    return w && click(w, Qt::LeftButton, {}, {}, at);
 }
 
-void rightPress(QWidget *w)
+bool doubleClick(QWidget *w, std::source_location at)
 {
-    QTest::mousePress(w, Qt::RightButton, {}, w->rect().center());
-    QTest::mouseRelease(w, Qt::RightButton, {}, w->rect().center());
+    QPoint p;
+    QWindow *window = mouseEntry(w, {}, &p, at);
+    if (!window)
+        return false;
+    QTest::mouseDClick(window, Qt::LeftButton, {}, p);
+    return !QTest::currentTestFailed();
 }
 
-void typeText(QWidget *w, const QString &text)
+bool press(QWidget *w, Qt::MouseButton button, std::optional<QPoint> point, std::source_location at)
+{
+    QPoint p;
+    QWindow *window = mouseEntry(w, point, &p, at);
+    if (!window)
+        return false;
+    QTest::mousePress(window, button, {}, p);
+    return !QTest::currentTestFailed();
+}
+
+bool release(QWidget *w, Qt::MouseButton button, std::optional<QPoint> point, std::source_location at)
+{
+    QPoint p;
+    QWindow *window = mouseEntry(w, point, &p, at);
+    if (!window)
+        return false;
+    QTest::mouseRelease(window, button, {}, p);
+    return !QTest::currentTestFailed();
+}
+
+bool rightPress(QWidget *w, std::source_location at)
+{
+    return press(w, Qt::RightButton, {}, at) && release(w, Qt::RightButton, {}, at);
+}
+
+bool key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers modifiers, std::source_location at)
+{
+    QWindow *window = keyEntry(w, at);
+    if (!window)
+        return false;
+    QTest::keyClick(window, k, modifiers);
+    return !QTest::currentTestFailed();
+}
+
+bool typeText(QWidget *w, const QString &text, std::source_location at)
 {
     for (const QChar ch : text) {
-        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QWindow *window = keyEntry(w, at);
+        if (!window)
+            return false;
+        QTest::sendKeyEvent(QTest::Press, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
+    return !QTest::currentTestFailed();
 }
 
 static void collectEntries(const QJsonArray &controls, QList<QJsonObject> &into)
@@ -262,7 +396,7 @@ void answerNextBox(const QString &answer, SeenBox *seen, std::function<void()> w
         QStringList captions;
         for (QAbstractButton *b : guard->buttons()) {
             if (shownCaption(b->text()) == answer) {
-                QTest::mouseClick(b, Qt::LeftButton);
+                QVERIFY(click(b, Qt::LeftButton, {}, {}, armedAt));
                 return;
             }
             captions << shownCaption(b->text());
@@ -328,6 +462,8 @@ bool drag(QWidget *from, QWidget *to, QWidget *area)
         const QPoint a = place(from), b = place(to);
         QWindow *window = top->windowHandle();
         QVERIFY(window);
+        QWidget *modal = modalInTheWay(top);
+        QVERIFY2(!modal, qPrintable(QStringLiteral("the modal window %1 stands in the way").arg(describe(modal))));
         QTest::mousePress(window, Qt::LeftButton, {}, a);
         QTest::mouseMove(window, (a + b) / 2);
         QTest::mouseMove(window, b);
@@ -352,12 +488,16 @@ bool clickRow(QListWidget *list, int row)
             // Towards the row: a notch away from the learner scrolls down, towards them up.
             const QPoint middle = list->viewport()->rect().center();
             const int notchTowards = list->visualItemRect(item).top() < 0 ? 120 : -120;
-            QWheelEvent wheel(middle, list->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, notchTowards),
+            QPoint inWindow;
+            QWindow *window = mouseEntry(list->viewport(), middle, &inWindow, std::source_location::current());
+            if (!window)
+                return;
+            QWheelEvent wheel(inWindow, list->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, notchTowards),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(list->viewport(), &wheel);
+            QApplication::sendEvent(window, &wheel);
         }
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(item).intersected(list->viewport()->rect()).center());
+        QVERIFY(click(list->viewport(), Qt::LeftButton,
+                      list->visualItemRect(item).intersected(list->viewport()->rect()).center()));
     });
 }
 
@@ -386,20 +526,27 @@ bool chooseInList(QComboBox *combo, const QString &text)
         QVERIFY(combo);
         const int target = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         QVERIFY2(target >= 0, qPrintable(text));
-        combo->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(combo, Qt::Key_F4);
+        // A window manager activates a window a moment after it is shown. A list dropped down
+        // before any window is active gives the keyboard, as it closes, to no window at all:
+        // wait for the activation first.
+        QWidget *window = combo->window();
+        if (!QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 2000))
+            qWarning("no window active: the list drops down all the same");
+        // The keyboard into the box: a click on its text (an editable box) or a Tab that reached it.
+        if (combo->lineEdit())
+            QVERIFY(click(combo->lineEdit()));
+        QVERIFY(key(combo, Qt::Key_F4));
         QAbstractItemView *list = combo->view();
         QTRY_VERIFY(list->isVisible());
-        QTest::keyClick(list, Qt::Key_Home);
+        QVERIFY(key(list, Qt::Key_Home));
         for (int i = 0; i < target; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
+            QVERIFY(key(list, Qt::Key_Down));
+        QVERIFY(key(list, Qt::Key_Return));
         QTRY_VERIFY(!list->isVisible());
         // On a desktop the list never takes the activation from its window. The offscreen platform
         // activates the list and leaves it so when it closes, and the window then gets no focus
         // events at all: give the activation back, so that the focus leaves the box afterwards as
         // on a desktop.
-        QWidget *window = combo->window();
         if (window->isVisible() && QApplication::activeWindow() != window) {
             window->activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), window);
@@ -419,7 +566,7 @@ bool chooseFromMenuBar(vb::Form *form, const QString &menuName, const QString &i
             return;
         const QRect title = bar->actionGeometry(menu->menuAction());
         QVERIFY2(!title.isEmpty() && bar->rect().contains(title), qPrintable(menuName));
-        QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+        QVERIFY(click(bar, Qt::LeftButton, title.center(), {}, at));
         QTRY_VERIFY(menu->isVisible());
         QVERIFY(clickMenuItem(menu, item));
     });
@@ -432,7 +579,7 @@ bool clickMenuItem(QMenu *menu, QAction *item)
         QVERIFY(item);
         const QRect at = menu->actionGeometry(item);
         QVERIFY(!at.isEmpty());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, at.center());
+        QVERIFY(click(menu, Qt::LeftButton, at.center()));
         QTRY_VERIFY(!menu->isVisible());
     });
 }

@@ -87,11 +87,38 @@ std::optional<QString> shown(const QString &form, const QString &name,
 // Fails the running test unless the control `name` of `form` shows `expected`; the failure names
 // `where` (the window, the section or chapter, the question or set) and both texts.
 [[nodiscard]] bool showsThere(const QString &where, const QString &form, const QString &name, const QString &expected);
-// Clicks a control with the mouse at its centre; fails when something else lies there. A control
-// it does not find fails the test at the caller's line.
+// Input as the window system delivers it: through the control's window (QTest on the QWindow), at
+// a point of the control, so that whatever lies there takes it and a modal window blocks it. Each
+// fails the running test, at the caller's line, when the control's window is not on show, when a
+// modal window other than its own stands in the way, or when something else lies at the point.
+//
+// Clicks a control of a window with the mouse at its centre. A control it does not find fails the
+// test at the caller's line.
 [[nodiscard]] bool click(const QString &form, const QString &name,
                          std::source_location at = std::source_location::current());
-void rightPress(QWidget *w);
+// Clicks `w` with `button`, at `point` (in w's coordinates; its centre when not given).
+[[nodiscard]] bool click(QWidget *w, Qt::MouseButton button = Qt::LeftButton, std::optional<QPoint> point = {},
+                         Qt::KeyboardModifiers modifiers = {},
+                         std::source_location at = std::source_location::current());
+// Double-clicks `w` at its centre.
+[[nodiscard]] bool doubleClick(QWidget *w, std::source_location at = std::source_location::current());
+// Presses or lets go of a mouse button over `w`, at `point` (its centre when not given).
+[[nodiscard]] bool press(QWidget *w, Qt::MouseButton button = Qt::LeftButton, std::optional<QPoint> point = {},
+                         std::source_location at = std::source_location::current());
+[[nodiscard]] bool release(QWidget *w, Qt::MouseButton button = Qt::LeftButton, std::optional<QPoint> point = {},
+                           std::source_location at = std::source_location::current());
+// A right-button press and release at the centre of `w`.
+[[nodiscard]] bool rightPress(QWidget *w, std::source_location at = std::source_location::current());
+// Presses a key (with its modifiers) where the keyboard is: the key goes to `w`'s window, which
+// hands it to the control that has the keyboard in it; that must be `w` (or a part of it).
+[[nodiscard]] bool key(QWidget *w, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
+                       std::source_location at = std::source_location::current());
+// Types a text key by key, Chinese characters included (as an input method delivers them), into
+// `w`, which must have the keyboard in its window.
+[[nodiscard]] bool typeText(QWidget *w, const QString &text, std::source_location at = std::source_location::current());
+// The window that blocks input to `w`'s window (an application-modal window, or a window-modal
+// one over it), or null.
+QWidget *modalInTheWay(const QWidget *w);
 // Chooses row `row` of a list box with the mouse, as a learner does: the wheel turned over the
 // list towards the row, a notch at a time, until it is in sight, then a click on it. A row the list does not
 // have, or one the wheel never brings into sight, fails the test.
@@ -105,8 +132,6 @@ void rightPress(QWidget *w);
 // "应用题" in the type list. The first set is on show; its "图示" shows three sample windows, two
 // of them without a taskbar entry.
 [[nodiscard]] bool toMultiWindowApplications();
-// Types a text key by key, Chinese characters included (as an input method delivers them).
-void typeText(QWidget *w, const QString &text);
 // A window that stands in for one the program has not built, so that the ways to it can be tried;
 // it replaces the window's definition.
 void defineStandIn(const QString &name);
