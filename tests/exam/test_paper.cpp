@@ -64,30 +64,29 @@ Colour optionColour(int q, int i, std::source_location at = std::source_location
     return label ? label->backColor() : Missing;
 }
 
-void clickNumber(int n, std::source_location at = std::source_location::current())
+// Clicks the number of question n, or option i of question q, where the paper places it, through
+// the paper window.
+[[nodiscard]] bool clickNumber(int n, std::source_location at = std::source_location::current())
 {
-    if (Label *label = numberLabel(n, at))
-        QTest::mouseClick(label, Qt::LeftButton);
+    Label *label = numberLabel(n, at);
+    return label && click(label, Qt::LeftButton, {}, {}, at);
 }
-void clickOption(int q, int i, std::source_location at = std::source_location::current())
+[[nodiscard]] bool clickOption(int q, int i, std::source_location at = std::source_location::current())
 {
-    if (Label *label = optionLabel(q, i, at))
-        QTest::mouseClick(label, Qt::LeftButton);
+    Label *label = optionLabel(q, i, at);
+    return label && click(label, Qt::LeftButton, {}, {}, at);
 }
-void choose(int q, int i)
+[[nodiscard]] bool choose(int q, int i, std::source_location at = std::source_location::current())
 {
-    clickNumber(q);
-    clickOption(q, i);
+    return clickNumber(q, at) && clickOption(q, i, at);
 }
-void typeBlank(int b, const QString &text)
+// Puts `text` into the box of blank b as a learner does: a click into the box, all it holds chosen
+// and deleted, then the text typed.
+[[nodiscard]] bool typeBlank(int b, const QString &text, std::source_location at = std::source_location::current())
 {
-    TextBox *box = paperplaces::box(paper(), 1, b);
-    if (!box)
-        return;
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QVERIFY(testing::typeText(box, text));
+    TextBox *box = paperplaces::box(paper(), 1, b, at);
+    return box && click(box, Qt::LeftButton, {}, {}, at) && testing::key(box, Qt::Key_A, Qt::ControlModifier, at) &&
+           testing::key(box, Qt::Key_Delete, {}, at) && testing::typeText(box, text, at);
 }
 [[nodiscard]] bool previous() { return click(paperForm, QStringLiteral("Command1(0)")); }
 [[nodiscard]] bool next() { return click(paperForm, QStringLiteral("Command1(1)")); }
@@ -135,12 +134,14 @@ int greenNumbers()
 }
 
 // Answers every question of set 1 with the paper's keys.
-void answerAllRight()
+[[nodiscard]] bool answerAllRight()
 {
-    for (int q = 1; q <= 35; ++q)
-        choose(q, paperplaces::keyIndex(1, q));
-    for (int b = 1; b <= 15; ++b)
-        typeBlank(b, paperplaces::blankKeys(1, b).first());
+    return testing::passed([] {
+        for (int q = 1; q <= 35; ++q)
+            QVERIFY(choose(q, paperplaces::keyIndex(1, q)));
+        for (int b = 1; b <= 15; ++b)
+            QVERIFY(typeBlank(b, paperplaces::blankKeys(1, b).first()));
+    });
 }
 
 // The results window's verdict colours, and its counts; none, with the test failed at the
@@ -219,7 +220,7 @@ private slots:
         const papers::PaperSet &set = papers::paperSet(1);
         FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         for (int n = 1; n <= paperplaces::lastQuestion(1); ++n) {
-            clickNumber(n);
+            QVERIFY(clickNumber(n));
             QCOMPARE(CurrentQuestion, std::int16_t(n));
             QCOMPARE(greenNumbers(), 1);
             QCOMPARE(numberColour(n), exam::CardCurrent);
@@ -253,7 +254,7 @@ private slots:
     {
         QFETCH(int, n);
         QFETCH(int, lines);
-        clickNumber(n);
+        QVERIFY(clickNumber(n));
         FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         QCOMPARE(box->text().split(QStringLiteral("\r\n")).size(), lines);
     }
@@ -261,16 +262,16 @@ private slots:
     void exactCharactersSurvive()
     {
         FIND(TextArea, box, paper(), QStringLiteral("Text18"));
-        clickNumber(12);
+        QVERIFY(clickNumber(12));
         QVERIFY(box->text().endsWith(QStringLiteral("(C) Return  \u3000\u3000\u3000\u3000(D) Resume")));
-        clickNumber(3);
+        QVERIFY(clickNumber(3));
         QCOMPARE(
             box->text(),
             QStringLiteral(
                 "3.在任意一棵二叉树中，度为0的结点总是比度为2的结点多（）个。\r\n(A) 1       (B)2 \r\n(C) 3    (D) 4 "));
-        clickNumber(41);
+        QVERIFY(clickNumber(41));
         QVERIFY(box->text().endsWith(QStringLiteral("______-。")));
-        clickNumber(40);
+        QVERIFY(clickNumber(40));
         QVERIFY(next());
         QVERIFY(box->text().endsWith(QStringLiteral("____【6】______。")));
     }
@@ -281,7 +282,7 @@ private slots:
     void aClickIsAPressAndALetGoOnTheSameLabel()
     {
         FIND(TextArea, box, paper(), QStringLiteral("Text18"));
-        clickNumber(5);
+        QVERIFY(clickNumber(5));
         const QString five = box->text();
         const QList<Colour> none(4, exam::OptionNotChosen);
         const auto row = [] {
@@ -299,7 +300,7 @@ private slots:
         QCOMPARE(row(), none);
         Label *third = optionLabel(5, 3);
         QVERIFY(third);
-        QTest::mouseRelease(third, Qt::LeftButton);
+        QVERIFY(testing::release(third));
         QCOMPARE(row(), none);
 
         QVERIFY(drag(numberLabel(6), numberLabel(7)));
@@ -307,7 +308,7 @@ private slots:
         QVERIFY(drag(nullptr, numberLabel(9)));
         Label *ten = numberLabel(10);
         QVERIFY(ten);
-        QTest::mouseRelease(ten, Qt::LeftButton);
+        QVERIFY(testing::release(ten));
         QCOMPARE(CurrentQuestion, std::int16_t(5));
         QCOMPARE(box->text(), five);
         QCOMPARE(greenNumbers(), 1);
@@ -331,35 +332,35 @@ private slots:
             return r;
         };
         const QList<Colour> none(4, exam::OptionNotChosen);
-        clickOption(5, 1);                     // nothing on show
+        QVERIFY(clickOption(5, 1)); // nothing on show
         QCOMPARE(row(5), none);
-        clickNumber(6);
-        clickOption(5, 2);                     // another question on show
+        QVERIFY(clickNumber(6));
+        QVERIFY(clickOption(5, 2)); // another question on show
         QCOMPARE(row(5), none);
-        clickNumber(36);
-        clickOption(1, 1);                     // a fill-in question on show
+        QVERIFY(clickNumber(36));
+        QVERIFY(clickOption(1, 1)); // a fill-in question on show
         QCOMPARE(row(1), none);
 
-        clickNumber(5);
-        clickOption(5, 1);
+        QVERIFY(clickNumber(5));
+        QVERIFY(clickOption(5, 1));
         QCOMPARE(row(5), (QList<Colour>{0, exam::OptionNotChosen, exam::OptionNotChosen, exam::OptionNotChosen}));
-        clickOption(5, 3);
+        QVERIFY(clickOption(5, 3));
         QCOMPARE(row(5), (QList<Colour>{exam::OptionNotChosen, exam::OptionNotChosen, 0, exam::OptionNotChosen}));
-        clickOption(5, 3);
+        QVERIFY(clickOption(5, 3));
         QCOMPARE(row(5), (QList<Colour>{exam::OptionNotChosen, exam::OptionNotChosen, 0, exam::OptionNotChosen}));
         QCOMPARE(numberColour(5), exam::CardCurrent);
-        clickNumber(6);
+        QVERIFY(clickNumber(6));
         QCOMPARE(numberColour(5), exam::CardAnswered);
     }
 
     void aNumberClickRefreshesTheWholeCardByOwnGroups()
     {
         FIND(TextArea, box, paper(), QStringLiteral("Text18"));
-        clickNumber(20);
-        typeBlank(11, QStringLiteral(" "));   // fill-in (9) holds [9], [10], [11]
-        typeBlank(13, QStringLiteral("x"));   // [13] is fill-in (11), number 46
-        clickOption(20, 2);
-        clickNumber(1);
+        QVERIFY(clickNumber(20));
+        QVERIFY(typeBlank(11, QStringLiteral(" "))); // fill-in (9) holds [9], [10], [11]
+        QVERIFY(typeBlank(13, QStringLiteral("x"))); // [13] is fill-in (11), number 46
+        QVERIFY(clickOption(20, 2));
+        QVERIFY(clickNumber(1));
         QCOMPARE(numberColour(20), exam::CardAnswered);
         QCOMPARE(numberColour(44), exam::CardAnswered);
         QCOMPARE(numberColour(46), exam::CardAnswered);
@@ -396,7 +397,7 @@ private slots:
         QCOMPARE(numberColour(1), exam::CardCurrent);
         QVERIFY(closeHint());
 
-        clickNumber(35);
+        QVERIFY(clickNumber(35));
         QVERIFY(next());
         QCOMPARE(CurrentQuestion, std::int16_t(36));
         COMPARE_FOUND(heading(), fillInHeading);
@@ -406,7 +407,7 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(35));
         COMPARE_FOUND(heading(), choiceHeading);
 
-        clickNumber(48);
+        QVERIFY(clickNumber(48));
         const QString shown = box->text();
         QVERIFY(next());
         COMPARE_FOUND(hintText(), endHint);
@@ -421,20 +422,20 @@ private slots:
 
     void stepsRecolourOnlyTheNeighbours()
     {
-        clickNumber(20);
-        typeBlank(1, QStringLiteral("属性"));   // fill-in (1), not a neighbour of what follows
-        clickOption(20, 1);
-        clickNumber(10);                      // the card is refreshed: (20) and fill-in (1) answered
-        typeBlank(2, QStringLiteral("x"));    // fill-in (2) stays as the card showed it
-        clickOption(10, 4);
+        QVERIFY(clickNumber(20));
+        QVERIFY(typeBlank(1, QStringLiteral("属性"))); // fill-in (1), not a neighbour of what follows
+        QVERIFY(clickOption(20, 1));
+        QVERIFY(clickNumber(10));                   // the card is refreshed: (20) and fill-in (1) answered
+        QVERIFY(typeBlank(2, QStringLiteral("x"))); // fill-in (2) stays as the card showed it
+        QVERIFY(clickOption(10, 4));
         QVERIFY(next());                      // (11) on show; (10) and (12) recoloured
         QCOMPARE(numberColour(11), exam::CardCurrent);
         QCOMPARE(numberColour(10), exam::CardAnswered);
         QCOMPARE(numberColour(12), exam::CardUnanswered);
         QCOMPARE(numberColour(37), exam::CardUnanswered);   // stale: not a neighbour
 
-        clickNumber(34);
-        clickOption(34, 2);
+        QVERIFY(clickNumber(34));
+        QVERIFY(clickOption(34, 2));
         QVERIFY(next());                      // (35): (34) by its row, fill-in (1) by Text3
         QCOMPARE(numberColour(34), exam::CardAnswered);
         QCOMPARE(numberColour(36), exam::CardAnswered);
@@ -449,7 +450,7 @@ private slots:
         testing::settle();
         CurrentQuestion = 7;
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
-        clickOption(7, 2);
+        QVERIFY(clickOption(7, 2));
         QCOMPARE(optionColour(7, 2), exam::OptionChosen);
         QVERIFY(next());
         QCOMPARE(CurrentQuestion, std::int16_t(8));
@@ -500,7 +501,7 @@ private slots:
         QCOMPARE(seconds->caption(), QStringLiteral("59"));
 
         // Time-up hands nothing in: the paper still works.
-        choose(3, 1);
+        QVERIFY(choose(3, 1));
         QCOMPARE(optionColour(3, 1), exam::OptionChosen);
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
         COMPARE_FOUND(counts(), (QStringList{"1", "0", "2", "49"}));
@@ -537,9 +538,9 @@ private slots:
         for (const QString &a : answers.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const int eq = a.indexOf(QLatin1Char('='));
             if (a.startsWith(QLatin1Char('[')))
-                typeBlank(a.mid(1, eq - 2).toInt(), a.mid(eq + 1));
+                QVERIFY(typeBlank(a.mid(1, eq - 2).toInt(), a.mid(eq + 1)));
             else
-                choose(a.left(eq).toInt(), a.mid(eq + 1).toInt());
+                QVERIFY(choose(a.left(eq).toInt(), a.mid(eq + 1).toInt()));
         }
         const std::int16_t before = CurrentQuestion;
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
@@ -563,7 +564,7 @@ private slots:
 
     void handInWithEverythingRight()
     {
-        answerAllRight();
+        QVERIFY(answerAllRight());
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
         COMPARE_FOUND(counts(), (QStringList{"50", "0", "100", "0"}));
         COMPARE_FOUND(verdicts(), QList<Colour>(50, exam::VerdictRight));
@@ -571,7 +572,7 @@ private slots:
 
     void resultsReturnToTheChooser()
     {
-        clickNumber(9);
+        QVERIFY(clickNumber(9));
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
         FIND_WINDOW(form, results);
         QCOMPARE(form->windowTitle(), QStringLiteral("笔试考试结果"));
@@ -587,7 +588,7 @@ private slots:
 
         // The close box does the same.
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
-        clickNumber(3);
+        QVERIFY(clickNumber(3));
         QVERIFY(click(paperForm, QStringLiteral("Command2")));
         FIND_WINDOW(resultsAgain, results);
         resultsAgain->close();
@@ -599,8 +600,8 @@ private slots:
 
     void returnDropsEverythingAndReopensFresh()
     {
-        choose(4, 2);
-        typeBlank(5, QStringLiteral("二维表"));
+        QVERIFY(choose(4, 2));
+        QVERIFY(typeBlank(5, QStringLiteral("二维表")));
         FIND(Timer, secondTimer, paper(), QStringLiteral("Timer2"));
         secondTimer->tick();
         QVERIFY(click(paperForm, QStringLiteral("Command3")));
@@ -624,7 +625,7 @@ private slots:
 
     void questionBoxOffersOnlyTheReadOnlyMenu()
     {
-        clickNumber(2);
+        QVERIFY(clickNumber(2));
         FIND(TextArea, box, paper(), QStringLiteral("Text18"));
         const QString text = box->text();
         QVERIFY(testing::rightPress(box->viewport()));

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(drag(4, 0));
         QVERIFY(drag(0, 5));
         FIND(Label, six, results, paperplaces::verdictName(6));
-        QTest::mouseRelease(six, Qt::LeftButton);
+        QVERIFY(testing::release(six));
         COMPARE_FOUND(answerText(), QStringLiteral("Text1"));
         QVERIFY(drag(36, 36));
         FOUND(text, answerText());

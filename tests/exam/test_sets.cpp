@@ -80,7 +80,7 @@ PaperWindow *openSet(int s)
 {
     return testing::passed([&] {
         FIND(TextBox, field, w, boxName(w->paper().set, b));
-        field->setFocus();
+        QVERIFY(click(field));
         QVERIFY(testing::typeText(field, text));
         QCOMPARE(field->text(), text);
     });
@@ -91,7 +91,7 @@ PaperWindow *openSet(int s)
     return testing::passed([&] {
         Label *label = number(w, w->paper().set, n);
         QVERIFY(label);
-        QTest::mouseClick(label, Qt::LeftButton);
+        QVERIFY(click(label));
     });
 }
 [[nodiscard]] bool choose(PaperWindow *w, int q, int i)
@@ -100,7 +100,7 @@ PaperWindow *openSet(int s)
         QVERIFY(clickNumber(w, q));
         Label *label = option(w, w->paper().set, q, i);
         QVERIFY(label);
-        QTest::mouseClick(label, Qt::LeftButton);
+        QVERIFY(click(label));
     });
 }
 
@@ -218,7 +218,7 @@ private slots:
         for (int n = 1; n <= lastQuestion(set); ++n) {
             FIND(Label, label, w, numberName(set, n));
             QCOMPARE(label->caption(), numberCaption(set, n));
-            QTest::mouseClick(label, Qt::LeftButton);
+            QVERIFY(click(label));
             QCOMPARE(CurrentQuestion, std::int16_t(n));
             QCOMPARE(box->text(), p.questionText(n, false));
             QCOMPARE(box->align(), Align::Left);
@@ -236,7 +236,7 @@ private slots:
             QVERIFY(clickNumber(w, 1));
             FIND(Label, caption, w, blankCaptionName(set, b));
             QCOMPARE(caption->caption(), QStringLiteral("[%1]").arg(b));
-            QTest::mouseClick(caption, Qt::LeftButton);
+            QVERIFY(click(caption));
             const bool shows = more.label && caption->objectName() == QString::fromUtf8(more.label);
             const int n = shows ? more.question : 1;
             QCOMPARE(CurrentQuestion, std::int16_t(n));
