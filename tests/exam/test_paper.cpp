@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QWindow>
 
 using namespace vb;
@@ -103,6 +104,39 @@ std::optional<QString> hintText(std::source_location at = std::source_location::
 [[nodiscard]] bool closeHint()
 {
     return !Forms::isLoaded(QStringLiteral("Form19")) || click(QStringLiteral("Form19"), QStringLiteral("Command1"));
+}
+
+// Whether a label's caption is drawn in the middle of it: as much room left of the ink as right of
+// it, give or take a few pixels.
+bool drawnCentred(QWidget *label)
+{
+    const QImage image = label->grab().toImage();
+    const QRgb back = image.pixel(0, 0);
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != back) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right >= left && std::abs(left - (image.width() - 1 - right)) <= 3;
+}
+
+// The previous/next hint window stands open, the one window of its name on show, and shows `text`
+// centred, as it is set and as it is drawn.
+[[nodiscard]] bool hintShows(const QString &text)
+{
+    return testing::passed([&] {
+        const QString name = QStringLiteral("Form19");
+        int open = 0;
+        for (const QWidget *top : QApplication::topLevelWidgets())
+            open += top->isVisible() && top->objectName() == name;
+        QCOMPARE(open, 1);
+        COMPARE_SHOWN(name, QStringLiteral("Label1"), text);
+        FIND(Label, label, name, QStringLiteral("Label1"));
+        QCOMPARE(label->align(), Align::Center);
+        QVERIFY2(drawnCentred(label), qPrintable(text));
+    });
 }
 
 int greenNumbers()
@@ -415,9 +449,138 @@ private slots:
         COMPARE_FOUND(heading(), fillInHeading);
         QCOMPARE(box->text(), shown);
         QCOMPARE(numberColour(48), exam::CardCurrent);
-        // A second hint rewrites the open window.
+        // With the end hint open, "上一题" still steps back.
         QVERIFY(previous());
         QCOMPARE(CurrentQuestion, std::int16_t(47));
+    }
+
+    // A hint window over the paper leaves the paper working: while each stands open, a number
+    // shows its question, an option answers it, a blank takes what is typed into it and "交卷"
+    // hands in, all through the paper window.
+    void theHintWindowsLeaveThePaperAnswering_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<int>("minutesLeft"); // the clock's minutes run down to this; -1: not at all
+        QTest::addColumn<int>("press");       // 0 "上一题" before the first question, 1 "下一题" past the last
+        QTest::newRow("five minutes left") << QStringLiteral("Form17") << 4 << -1;
+        QTest::newRow("time up") << QStringLiteral("Form18") << 0 << -1;
+        QTest::newRow("before the first question") << QStringLiteral("Form19") << -1 << 0;
+        QTest::newRow("past the last question") << QStringLiteral("Form19") << -1 << 1;
+    }
+    void theHintWindowsLeaveThePaperAnswering()
+    {
+        QFETCH(QString, hint);
+        QFETCH(int, minutesLeft);
+        QFETCH(int, press);
+        FIND(Timer, minuteTimer, paper(), QStringLiteral("Timer1"));
+        for (int m = 88; m >= minutesLeft && minutesLeft >= 0; --m) {
+            minuteTimer->tick();
+            // The warning closed as it comes, so that the time-up notice stands alone.
+            if (m == 4 && minutesLeft < 4)
+                QVERIFY(click(QStringLiteral("Form17"), QStringLiteral("Command1")));
+        }
+        if (minutesLeft >= 0)
+            COMPARE_SHOWN(paper(), QStringLiteral("Label129"), QString::number(minutesLeft));
+        if (press == 1)
+            QVERIFY(clickNumber(paperplaces::lastQuestion(1)));
+        if (press >= 0)
+            QVERIFY(click(paperForm, QStringLiteral("Command1(%1)").arg(press)));
+        FIND_WINDOW(open, hint);
+        QVERIFY(open->isVisible());
+        const auto stillOpen = [&] { return Forms::find(hint) == open && open->isVisible(); };
+
+        QVERIFY(clickNumber(7));
+        QCOMPARE(CurrentQuestion, std::int16_t(7));
+        QCOMPARE(numberColour(7), exam::CardCurrent);
+        COMPARE_SHOWN(paper(), QStringLiteral("Text18"), papers::paperSet(1).questionText(7, false));
+        QVERIFY(stillOpen());
+        const int key = paperplaces::keyIndex(1, 7);
+        QVERIFY(clickOption(7, key));
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(optionColour(7, i), i == key ? exam::OptionChosen : exam::OptionNotChosen);
+        QVERIFY(stillOpen());
+        const QString blank = paperplaces::blankKeys(1, 3).first();
+        QVERIFY(typeBlank(3, blank));
+        COMPARE_SHOWN(paper(), paperplaces::boxName(1, 3), blank);
+        QVERIFY(stillOpen());
+        QVERIFY(click(paperForm, QStringLiteral("Command2")));
+        QVERIFY(!Forms::isLoaded(paperForm));
+        COMPARE_FOUND(counts(), (QStringList{"2", "0", "4", "48"}));
+    }
+
+    // A hint left open takes the next one in place: the start hint, left open through a walk to
+    // the last question, gives way to the end hint past it, and that one, left open through the
+    // walk back, to the start hint again; each centred, in the one hint window, which stays open
+    // and shows the last hint all the way.
+    void anOpenHintTakesTheNextHintInPlace()
+    {
+        QVERIFY(previous());
+        QVERIFY(hintShows(startHint));
+        FIND_WINDOW(hint, QStringLiteral("Form19"));
+        const QPointer<Form> first(hint);
+        const int last = paperplaces::lastQuestion(1);
+        for (int n = 1; n <= last; ++n) {
+            QVERIFY(next());
+            QCOMPARE(CurrentQuestion, std::int16_t(n));
+            QVERIFY(hintShows(startHint));
+        }
+        QVERIFY(next());
+        QCOMPARE(CurrentQuestion, std::int16_t(last));
+        QVERIFY(hintShows(endHint));
+        for (int n = last - 1; n >= 1; --n) {
+            QVERIFY(previous());
+            QCOMPARE(CurrentQuestion, std::int16_t(n));
+            QVERIFY(hintShows(endHint));
+        }
+        QVERIFY(previous());
+        QCOMPARE(CurrentQuestion, std::int16_t(1));
+        QVERIFY(hintShows(startHint));
+        QVERIFY(first && Forms::find(QStringLiteral("Form19")) == first);
+    }
+
+    // The quiz's end notice left open, in the hint window's own text and left alignment, when the
+    // learner goes on to a paper: the paper's hint takes that window, centred.
+    void aHintLeftOpenByAQuizTakesThePapersHint_data()
+    {
+        QTest::addColumn<bool>("pastTheLast");
+        QTest::newRow("before the first question") << false;
+        QTest::newRow("past the last question") << true;
+    }
+    void aHintLeftOpenByAQuizTakesThePapersHint()
+    {
+        QFETCH(bool, pastTheLast);
+        testing::resetProgram();
+        Forms::show(QStringLiteral("Form59"));
+        QVERIFY(click(QStringLiteral("Form59"), QStringLiteral("Command2")));
+        FIND(ComboBox, chapters, QStringLiteral("Form4"), QStringLiteral("Combo1"));
+        QVERIFY(chapters->count() > 0);
+        QVERIFY(testing::chooseInList(chapters, chapters->itemText(0)));
+        // The chapter's quiz is in this window or in its twin for the public basics.
+        const Form *vbQuiz = Forms::find(QStringLiteral("Form4"));
+        const QString quiz = vbQuiz && vbQuiz->isVisible() ? QStringLiteral("Form4") : QStringLiteral("Form48");
+        const auto hintOpen = [] {
+            const Form *hint = Forms::find(QStringLiteral("Form19"));
+            return hint && hint->isVisible();
+        };
+        for (int i = 0; i < 41 && !hintOpen(); ++i)
+            QVERIFY(click(quiz, QStringLiteral("cmd(1)")));
+        QVERIFY(hintOpen());
+        FIND(Label, notice, QStringLiteral("Form19"), QStringLiteral("Label1"));
+        QCOMPARE(notice->align(), Align::Left);
+        QVERIFY(!drawnCentred(notice));
+        QVERIFY(click(quiz, QStringLiteral("Command2")));
+        FIND_WINDOW(menu, QStringLiteral("Form59"));
+        QVERIFY(menu->isVisible());
+        QVERIFY(openPaper());
+        QVERIFY(hintOpen());
+
+        if (pastTheLast) {
+            QVERIFY(clickNumber(paperplaces::lastQuestion(1)));
+            QVERIFY(next());
+        } else {
+            QVERIFY(previous());
+        }
+        QVERIFY(hintShows(pastTheLast ? endHint : startHint));
     }
 
     void stepsRecolourOnlyTheNeighbours()
