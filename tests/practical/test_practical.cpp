@@ -43,9 +43,9 @@ void answerBoxes(QList<MsgAnswer> given)
 {
     return testing::passed([&] {
         FIND(TextBox, box, QStringLiteral("Form14"), QStringLiteral("Text1"));
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
+        QVERIFY(click(box));
+        QVERIFY(testing::key(box, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(testing::key(box, Qt::Key_Delete));
         QVERIFY(testing::typeText(box, text));
     });
 }
@@ -58,7 +58,7 @@ void answerBoxes(QList<MsgAnswer> given)
         FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
         QVERIFY(testing::chooseInList(sets, set));
         FIND(QWidget, computerBased, QStringLiteral("Form10"), QStringLiteral("Option2"));
-        QTest::mouseClick(computerBased, Qt::LeftButton);
+        QVERIFY(click(computerBased));
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
     });
 }
@@ -151,7 +151,7 @@ const taskpages::Page &expectedPage(int set, int page, bool notice)
     return testing::passed([] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
-        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+        QVERIFY(testing::key(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape));
         QVERIFY2(!box->isVisible(), "Escape left the box open");
     });
 }
@@ -622,9 +622,9 @@ private slots:
         // Typed in one go: pasted.
         const QString typed = QStringLiteral("1234567890").repeated(1000);
         FIND(TextBox, ticket, QStringLiteral("Form14"), QStringLiteral("Text1"));
-        ticket->setFocus();
+        QVERIFY(click(ticket));
         QApplication::clipboard()->setText(typed);
-        QTest::keyClick(ticket, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(testing::key(ticket, Qt::Key_V, Qt::ControlModifier));
         QCOMPARE(ticket->text(), typed);
         testing::SeenBox seen;
         testing::answerNextBox(QStringLiteral("否"), &seen);
@@ -683,11 +683,11 @@ private slots:
         QVERIFY(startExam(QStringLiteral("第一套")));
         task()->activateWindow();
         FIND(TextArea, page, task(), QStringLiteral("Text1"));
-        page->setFocus();
+        QVERIFY(click(page));
         QTRY_VERIFY(page->hasFocus());
         auto *bar = task()->findChild<QMenuBar *>();
         FIND(QMenu, exam, task(), QStringLiteral("KSXM"));
-        QTest::keyClick(page, Qt::Key(key));
+        QVERIFY(testing::key(page, Qt::Key(key)));
         QTRY_VERIFY(bar->hasFocus());
         QCOMPARE(bar->activeAction(), exam->menuAction());
         // The title is drawn marked at once, before its menu drops down.
@@ -699,13 +699,13 @@ private slots:
             for (int x = 0; x < drawn.width(); ++x)
                 marked += drawn.pixel(x, y) == mark;
         QVERIFY2(marked > drawn.width() * drawn.height() / 2, qPrintable(QString::number(marked)));
-        QTest::keyClick(bar, Qt::Key_Down);
+        QVERIFY(testing::key(bar, Qt::Key_Down));
         QTRY_VERIFY(exam->isVisible());
-        QTest::keyClick(exam, Qt::Key_Escape);
+        QVERIFY(testing::key(exam, Qt::Key_Escape));
         QTRY_VERIFY(!exam->isVisible());
         QVERIFY(bar->hasFocus());
         QCOMPARE(bar->activeAction(), exam->menuAction());
-        QTest::keyClick(bar, Qt::Key_Escape);
+        QVERIFY(testing::key(bar, Qt::Key_Escape));
         QTRY_VERIFY(page->hasFocus());
         QCOMPARE(bar->activeAction(), nullptr);
     }
