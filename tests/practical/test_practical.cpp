@@ -16,8 +16,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 using namespace vb;
 using practical::TaskWindow;
@@ -248,6 +250,64 @@ private slots:
         QVERIFY(page.at(4).contains(QStringLiteral("TabIndex")));   // the notice's copy
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command1")));
         QVERIFY(lines(pageBox->text()).at(4).contains(QStringLiteral("TabTndex")));
+    }
+
+    // The exam bar once the exam has started: a strip without border or title bar at the top edge
+    // of the screen, its clock at 89:60 with the minute timer running every 63 s and the second
+    // timer every second.
+    void examBarStandsAtTheTopWithItsClockRunning()
+    {
+        constexpr int twipsPerPixel = 15;
+        const QRect place(3750 / twipsPerPixel, 0 / twipsPerPixel, 6810 / twipsPerPixel, 675 / twipsPerPixel);
+        QVERIFY(startExam(QStringLiteral("第一套")));
+        FIND_WINDOW(bar, QStringLiteral("Form49"));
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->windowHandle());
+        QVERIFY(bar->windowHandle()->flags() & Qt::FramelessWindowHint);
+        QCOMPARE(bar->windowHandle()->geometry(), place);
+        QCOMPARE(bar->frameGeometry(), place);
+        QCOMPARE(place.top(), bar->screen()->geometry().top());
+        COMPARE_SHOWN(bar, QStringLiteral("Label5"), QStringLiteral("89"));
+        COMPARE_SHOWN(bar, QStringLiteral("Label4"), QStringLiteral(":"));
+        COMPARE_SHOWN(bar, QStringLiteral("Label3"), QStringLiteral("60"));
+        FIND(Timer, minutes, bar, QStringLiteral("Timer1"));
+        QCOMPARE(minutes->interval(), 63000);
+        QVERIFY(minutes->isEnabled());
+        FIND(Timer, seconds, bar, QStringLiteral("Timer2"));
+        QCOMPARE(seconds->interval(), 1000);
+        QVERIFY(seconds->isEnabled());
+    }
+
+    // The one ticket the login takes is the one shown wherever the exam shows it: the login's
+    // hint, the first line of the confirmation box, the notice, the exam bar, the task window's
+    // candidate folder and the line of page 1 that names the folder, in the notice's copy of the
+    // page and in the task window's.
+    void everyWindowShowsTheTicketTheLoginTakes()
+    {
+        const QString ticket = QStringLiteral("530846125836");
+        const QString digits = ticket.left(4) + ticket.right(4);
+        QVERIFY(openChooser(QStringLiteral("第一套")));
+        QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command2")));
+        COMPARE_SHOWN(QStringLiteral("Form14"), QStringLiteral("Label5"),
+                      QStringLiteral("提示：你的准考证号假设为") + ticket + QStringLiteral("，请输入"));
+        QVERIFY(typeTicket(ticket));
+        setMessageBoxResponder(nullptr);
+        testing::SeenBox seen;
+        testing::answerNextBox(QStringLiteral("是"), &seen);
+        QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text.split(QLatin1Char('\n')).first(), QStringLiteral("您输入的准考证号是：") + ticket);
+        COMPARE_SHOWN(QStringLiteral("Form15"), QStringLiteral("Label12"),
+                      QStringLiteral("准考证号：") + ticket + QStringLiteral("  姓名：考生甲"));
+        QVERIFY(click(QStringLiteral("Form15"), QStringLiteral("Command1")));
+        COMPARE_SHOWN(QStringLiteral("Form49"), QStringLiteral("Label2"), ticket + QStringLiteral("｜模拟"));
+        COMPARE_SHOWN(QStringLiteral("Form16"), QStringLiteral("Label1"), QStringLiteral("C:\\WEXAM\\") + digits);
+        const QString folderNote = QStringLiteral("注意下面出现的“考生文件夹”均为C：\\WEXAM\\") + digits +
+                                   QStringLiteral("（自己可在C盘上建立）");
+        FIND(TextArea, pageBox, task(), QStringLiteral("Text1"));
+        QCOMPARE(shownLines(pageBox).value(1), folderNote);
+        QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command1")));
+        QCOMPARE(shownLines(pageBox).value(1), folderNote);
     }
 
     void pagesAndHintsFollowTheSetAndThePage()
