@@ -197,6 +197,10 @@ private slots:
         QTest::newRow("leading blank") << " 530846125836" << int(MsgAnswer::No) << "准考证号： 530846125836不存在，退出登录系统吗？" << "Form14";
         QTest::newRow("trailing blank") << "530846125836 " << int(MsgAnswer::No) << "准考证号：530846125836 不存在，退出登录系统吗？" << "Form14";
         QTest::newRow("one digit more") << "5308461258360" << int(MsgAnswer::No) << "准考证号：5308461258360不存在，退出登录系统吗？" << "Form14";
+        // The ticket in full-width digits (each digit U+FEE0 higher) is another text.
+        QTest::newRow("full-width digits") << "５３０８４６１２５８３６" << int(MsgAnswer::No)
+                                           << "准考证号：５３０８４６１２５８３６不存在，退出登录系统吗？"
+                                           << "Form14";
         QTest::newRow("right, no") << "530846125836" << int(MsgAnswer::No)
             << "您输入的准考证号是：530846125836\n您的姓名是：考生甲\n您的身份证号是：123456200001011234\n请问是否正确？" << "Form14";
         QTest::newRow("right, yes") << "530846125836" << int(MsgAnswer::Yes)
@@ -529,6 +533,7 @@ private slots:
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         QCOMPARE(boxes.first().title, QStringLiteral("全国计算机等级考试_信息提示"));
         QCOMPARE(boxes.first().buttons, MsgButtons::OkCancel);
+        QCOMPARE(boxes.first().icon, MsgIcon::Question);
         QVERIFY(minuteTimer->isEnabled());
 
         // Time-up: the box, then the notice again.
@@ -538,6 +543,9 @@ private slots:
         testing::settle();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, QStringLiteral("时间已到，考试结束！"));
+        QCOMPARE(boxes.first().icon, MsgIcon::None);
+        QCOMPARE(boxes.first().buttons, MsgButtons::Ok);
+        QCOMPARE(boxes.first().title, programTitle()); // no title of its own
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form16")));
         FIND_WINDOW(noticeWindow, QStringLiteral("Form15"));
@@ -852,16 +860,22 @@ private slots:
     }
 
     // Escape on the hand-in question is Cancel: the exam goes on, its clock too. Escape on the
-    // time-up box is its OK: the exam ends at the notice.
+    // time-up box is its OK: the exam ends at the notice. The hand-in question asks with the
+    // question mark under a title of its own; the time-up box has no icon and the program's title.
     void escapeAnswersTheExamBarsBoxesSafely_data()
     {
         QTest::addColumn<bool>("timeUp");
-        QTest::newRow("hand-in") << false;
-        QTest::newRow("time-up") << true;
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("hand-in") << false << "全国计算机等级考试_信息提示" << int(QMessageBox::Question);
+        QTest::newRow("time-up") << true << programTitle() << int(QMessageBox::NoIcon);
     }
     void escapeAnswersTheExamBarsBoxesSafely()
     {
         QFETCH(bool, timeUp);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QVERIFY(!title.isEmpty());
         QVERIFY(startExam(QStringLiteral("第二套")));
         setMessageBoxResponder(nullptr);
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command2")));
@@ -871,24 +885,35 @@ private slots:
         FIND(Timer, minutes, bar, QStringLiteral("Timer1"));
         FIND(Timer, seconds, bar, QStringLiteral("Timer2"));
         testing::SeenBox seen;
+        int shownIcon = -1;
+        const auto escape = [&shownIcon] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shownIcon = int(box->icon());
+            QVERIFY(escapeTheBox());
+        };
         if (timeUp) {
             for (int i = 1; i < 89; ++i)
                 minutes->tick();
             Forms::unload(QStringLiteral("Form17"));
-            testing::answerNextBox(QString(), &seen, [] { QVERIFY(escapeTheBox()); });
+            testing::answerNextBox(QString(), &seen, escape);
             minutes->tick();
             testing::settle();
             QVERIFY(seen.shown);
             QCOMPARE(seen.text, QStringLiteral("时间已到，考试结束！"));
+            QCOMPARE(seen.title, title);
+            QCOMPARE(shownIcon, icon);
             QCOMPARE(testing::windowsOnShow(), QStringList{QStringLiteral("Form15")});
             QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")) && !Forms::isLoaded(QStringLiteral("Form16")));
             return;
         }
-        testing::answerNextBox(QString(), &seen, [] { QVERIFY(escapeTheBox()); });
+        testing::answerNextBox(QString(), &seen, escape);
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         testing::settle();
         QVERIFY(seen.shown);
         QCOMPARE(seen.buttons, (QStringList{QStringLiteral("确定"), QStringLiteral("取消")}));
+        QCOMPARE(seen.title, title);
+        QCOMPARE(shownIcon, icon);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(testing::windowsOnShow(), (QStringList{QStringLiteral("Form16"), QStringLiteral("Form49")}));
         QCOMPARE(pageBox->text(), page);
