@@ -486,6 +486,45 @@ private slots:
         popup->hide();
     }
 
+    // The five-minute warning and the about window are hints, never in the way: while either is
+    // open, the task window's page buttons and the bar's toggle and hand-in answer the mouse.
+    void hintWindowsLeaveTheExamWorking_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("five-minute warning") << "Form17";
+        QTest::newRow("about") << "Form46";
+    }
+    void hintWindowsLeaveTheExamWorking()
+    {
+        QFETCH(QString, hint);
+        QVERIFY(startExam(QStringLiteral("第一套")));
+        FIND_WINDOW(bar, QStringLiteral("Form49"));
+        if (hint == QLatin1String("Form17")) {
+            FIND(Timer, minutes, bar, QStringLiteral("Timer1"));
+            for (int i = 0; i < 85; ++i)
+                minutes->tick();
+            COMPARE_SHOWN(bar, QStringLiteral("Label5"), QStringLiteral("4"));
+        } else {
+            QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("KSGY")));
+        }
+        FIND_WINDOW(hintWindow, hint);
+        QVERIFY(hintWindow->isVisible());
+
+        QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command2")));
+        FIND(TextArea, pageBox, task(), QStringLiteral("Text1"));
+        QVERIFY(pageReads(pageBox, expectedPage(1, 2, false), QStringLiteral("page 2 under ") + hint));
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label1")));
+        QVERIFY(task()->isHidden());
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label1")));
+        QVERIFY(task()->isVisible());
+        answerBoxes({MsgAnswer::Cancel});
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"));
+        QVERIFY(hintWindow->isVisible());
+        QCOMPARE(testing::windowsOnShow(), (QStringList{QStringLiteral("Form16"), hint, QStringLiteral("Form49")}));
+    }
+
     void onlyAnExecutableByItsFullPathStarts()
     {
         QTemporaryDir dir;
