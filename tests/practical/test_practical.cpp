@@ -16,8 +16,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 using namespace vb;
 using practical::TaskWindow;
@@ -43,9 +45,9 @@ void answerBoxes(QList<MsgAnswer> given)
 {
     return testing::passed([&] {
         FIND(TextBox, box, QStringLiteral("Form14"), QStringLiteral("Text1"));
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
+        QVERIFY(click(box));
+        QVERIFY(testing::key(box, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(testing::key(box, Qt::Key_Delete));
         QVERIFY(testing::typeText(box, text));
     });
 }
@@ -58,7 +60,7 @@ void answerBoxes(QList<MsgAnswer> given)
         FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
         QVERIFY(testing::chooseInList(sets, set));
         FIND(QWidget, computerBased, QStringLiteral("Form10"), QStringLiteral("Option2"));
-        QTest::mouseClick(computerBased, Qt::LeftButton);
+        QVERIFY(click(computerBased));
         QVERIFY(click(QStringLiteral("Form10"), QStringLiteral("Command2")));
     });
 }
@@ -151,7 +153,7 @@ const taskpages::Page &expectedPage(int set, int page, bool notice)
     return testing::passed([] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
-        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+        QVERIFY(testing::key(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape));
         QVERIFY2(!box->isVisible(), "Escape left the box open");
     });
 }
@@ -195,6 +197,10 @@ private slots:
         QTest::newRow("leading blank") << " 530846125836" << int(MsgAnswer::No) << "准考证号： 530846125836不存在，退出登录系统吗？" << "Form14";
         QTest::newRow("trailing blank") << "530846125836 " << int(MsgAnswer::No) << "准考证号：530846125836 不存在，退出登录系统吗？" << "Form14";
         QTest::newRow("one digit more") << "5308461258360" << int(MsgAnswer::No) << "准考证号：5308461258360不存在，退出登录系统吗？" << "Form14";
+        // The ticket in full-width digits (each digit U+FEE0 higher) is another text.
+        QTest::newRow("full-width digits") << "５３０８４６１２５８３６" << int(MsgAnswer::No)
+                                           << "准考证号：５３０８４６１２５８３６不存在，退出登录系统吗？"
+                                           << "Form14";
         QTest::newRow("right, no") << "530846125836" << int(MsgAnswer::No)
             << "您输入的准考证号是：530846125836\n您的姓名是：考生甲\n您的身份证号是：123456200001011234\n请问是否正确？" << "Form14";
         QTest::newRow("right, yes") << "530846125836" << int(MsgAnswer::Yes)
@@ -248,6 +254,64 @@ private slots:
         QVERIFY(page.at(4).contains(QStringLiteral("TabIndex")));   // the notice's copy
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command1")));
         QVERIFY(lines(pageBox->text()).at(4).contains(QStringLiteral("TabTndex")));
+    }
+
+    // The exam bar once the exam has started: a strip without border or title bar at the top edge
+    // of the screen, its clock at 89:60 with the minute timer running every 63 s and the second
+    // timer every second.
+    void examBarStandsAtTheTopWithItsClockRunning()
+    {
+        constexpr int twipsPerPixel = 15;
+        const QRect place(3750 / twipsPerPixel, 0 / twipsPerPixel, 6810 / twipsPerPixel, 675 / twipsPerPixel);
+        QVERIFY(startExam(QStringLiteral("第一套")));
+        FIND_WINDOW(bar, QStringLiteral("Form49"));
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->windowHandle());
+        QVERIFY(bar->windowHandle()->flags() & Qt::FramelessWindowHint);
+        QCOMPARE(bar->windowHandle()->geometry(), place);
+        QCOMPARE(bar->frameGeometry(), place);
+        QCOMPARE(place.top(), bar->screen()->geometry().top());
+        COMPARE_SHOWN(bar, QStringLiteral("Label5"), QStringLiteral("89"));
+        COMPARE_SHOWN(bar, QStringLiteral("Label4"), QStringLiteral(":"));
+        COMPARE_SHOWN(bar, QStringLiteral("Label3"), QStringLiteral("60"));
+        FIND(Timer, minutes, bar, QStringLiteral("Timer1"));
+        QCOMPARE(minutes->interval(), 63000);
+        QVERIFY(minutes->isEnabled());
+        FIND(Timer, seconds, bar, QStringLiteral("Timer2"));
+        QCOMPARE(seconds->interval(), 1000);
+        QVERIFY(seconds->isEnabled());
+    }
+
+    // The one ticket the login takes is the one shown wherever the exam shows it: the login's
+    // hint, the first line of the confirmation box, the notice, the exam bar, the task window's
+    // candidate folder and the line of page 1 that names the folder, in the notice's copy of the
+    // page and in the task window's.
+    void everyWindowShowsTheTicketTheLoginTakes()
+    {
+        const QString ticket = QStringLiteral("530846125836");
+        const QString digits = ticket.left(4) + ticket.right(4);
+        QVERIFY(openChooser(QStringLiteral("第一套")));
+        QVERIFY(click(QStringLiteral("Form12"), QStringLiteral("Command2")));
+        COMPARE_SHOWN(QStringLiteral("Form14"), QStringLiteral("Label5"),
+                      QStringLiteral("提示：你的准考证号假设为") + ticket + QStringLiteral("，请输入"));
+        QVERIFY(typeTicket(ticket));
+        setMessageBoxResponder(nullptr);
+        testing::SeenBox seen;
+        testing::answerNextBox(QStringLiteral("是"), &seen);
+        QVERIFY(click(QStringLiteral("Form14"), QStringLiteral("Command1")));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text.split(QLatin1Char('\n')).first(), QStringLiteral("您输入的准考证号是：") + ticket);
+        COMPARE_SHOWN(QStringLiteral("Form15"), QStringLiteral("Label12"),
+                      QStringLiteral("准考证号：") + ticket + QStringLiteral("  姓名：考生甲"));
+        QVERIFY(click(QStringLiteral("Form15"), QStringLiteral("Command1")));
+        COMPARE_SHOWN(QStringLiteral("Form49"), QStringLiteral("Label2"), ticket + QStringLiteral("｜模拟"));
+        COMPARE_SHOWN(QStringLiteral("Form16"), QStringLiteral("Label1"), QStringLiteral("C:\\WEXAM\\") + digits);
+        const QString folderNote = QStringLiteral("注意下面出现的“考生文件夹”均为C：\\WEXAM\\") + digits +
+                                   QStringLiteral("（自己可在C盘上建立）");
+        FIND(TextArea, pageBox, task(), QStringLiteral("Text1"));
+        QCOMPARE(shownLines(pageBox).value(1), folderNote);
+        QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command1")));
+        QCOMPARE(shownLines(pageBox).value(1), folderNote);
     }
 
     void pagesAndHintsFollowTheSetAndThePage()
@@ -422,6 +486,45 @@ private slots:
         popup->hide();
     }
 
+    // The five-minute warning and the about window are hints, never in the way: while either is
+    // open, the task window's page buttons and the bar's toggle and hand-in answer the mouse.
+    void hintWindowsLeaveTheExamWorking_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("five-minute warning") << "Form17";
+        QTest::newRow("about") << "Form46";
+    }
+    void hintWindowsLeaveTheExamWorking()
+    {
+        QFETCH(QString, hint);
+        QVERIFY(startExam(QStringLiteral("第一套")));
+        FIND_WINDOW(bar, QStringLiteral("Form49"));
+        if (hint == QLatin1String("Form17")) {
+            FIND(Timer, minutes, bar, QStringLiteral("Timer1"));
+            for (int i = 0; i < 85; ++i)
+                minutes->tick();
+            COMPARE_SHOWN(bar, QStringLiteral("Label5"), QStringLiteral("4"));
+        } else {
+            QVERIFY(testing::chooseFromMenuBar(task(), QStringLiteral("HELP"), QStringLiteral("KSGY")));
+        }
+        FIND_WINDOW(hintWindow, hint);
+        QVERIFY(hintWindow->isVisible());
+
+        QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command2")));
+        FIND(TextArea, pageBox, task(), QStringLiteral("Text1"));
+        QVERIFY(pageReads(pageBox, expectedPage(1, 2, false), QStringLiteral("page 2 under ") + hint));
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label1")));
+        QVERIFY(task()->isHidden());
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label1")));
+        QVERIFY(task()->isVisible());
+        answerBoxes({MsgAnswer::Cancel});
+        QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"));
+        QVERIFY(hintWindow->isVisible());
+        QCOMPARE(testing::windowsOnShow(), (QStringList{QStringLiteral("Form16"), hint, QStringLiteral("Form49")}));
+    }
+
     void onlyAnExecutableByItsFullPathStarts()
     {
         QTemporaryDir dir;
@@ -469,6 +572,7 @@ private slots:
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         QCOMPARE(boxes.first().title, QStringLiteral("全国计算机等级考试_信息提示"));
         QCOMPARE(boxes.first().buttons, MsgButtons::OkCancel);
+        QCOMPARE(boxes.first().icon, MsgIcon::Question);
         QVERIFY(minuteTimer->isEnabled());
 
         // Time-up: the box, then the notice again.
@@ -478,6 +582,9 @@ private slots:
         testing::settle();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, QStringLiteral("时间已到，考试结束！"));
+        QCOMPARE(boxes.first().icon, MsgIcon::None);
+        QCOMPARE(boxes.first().buttons, MsgButtons::Ok);
+        QCOMPARE(boxes.first().title, programTitle()); // no title of its own
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form16")));
         FIND_WINDOW(noticeWindow, QStringLiteral("Form15"));
@@ -622,9 +729,9 @@ private slots:
         // Typed in one go: pasted.
         const QString typed = QStringLiteral("1234567890").repeated(1000);
         FIND(TextBox, ticket, QStringLiteral("Form14"), QStringLiteral("Text1"));
-        ticket->setFocus();
+        QVERIFY(click(ticket));
         QApplication::clipboard()->setText(typed);
-        QTest::keyClick(ticket, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(testing::key(ticket, Qt::Key_V, Qt::ControlModifier));
         QCOMPARE(ticket->text(), typed);
         testing::SeenBox seen;
         testing::answerNextBox(QStringLiteral("否"), &seen);
@@ -683,11 +790,11 @@ private slots:
         QVERIFY(startExam(QStringLiteral("第一套")));
         task()->activateWindow();
         FIND(TextArea, page, task(), QStringLiteral("Text1"));
-        page->setFocus();
+        QVERIFY(click(page));
         QTRY_VERIFY(page->hasFocus());
         auto *bar = task()->findChild<QMenuBar *>();
         FIND(QMenu, exam, task(), QStringLiteral("KSXM"));
-        QTest::keyClick(page, Qt::Key(key));
+        QVERIFY(testing::key(page, Qt::Key(key)));
         QTRY_VERIFY(bar->hasFocus());
         QCOMPARE(bar->activeAction(), exam->menuAction());
         // The title is drawn marked at once, before its menu drops down.
@@ -699,13 +806,13 @@ private slots:
             for (int x = 0; x < drawn.width(); ++x)
                 marked += drawn.pixel(x, y) == mark;
         QVERIFY2(marked > drawn.width() * drawn.height() / 2, qPrintable(QString::number(marked)));
-        QTest::keyClick(bar, Qt::Key_Down);
+        QVERIFY(testing::key(bar, Qt::Key_Down));
         QTRY_VERIFY(exam->isVisible());
-        QTest::keyClick(exam, Qt::Key_Escape);
+        QVERIFY(testing::key(exam, Qt::Key_Escape));
         QTRY_VERIFY(!exam->isVisible());
         QVERIFY(bar->hasFocus());
         QCOMPARE(bar->activeAction(), exam->menuAction());
-        QTest::keyClick(bar, Qt::Key_Escape);
+        QVERIFY(testing::key(bar, Qt::Key_Escape));
         QTRY_VERIFY(page->hasFocus());
         QCOMPARE(bar->activeAction(), nullptr);
     }
@@ -792,16 +899,22 @@ private slots:
     }
 
     // Escape on the hand-in question is Cancel: the exam goes on, its clock too. Escape on the
-    // time-up box is its OK: the exam ends at the notice.
+    // time-up box is its OK: the exam ends at the notice. The hand-in question asks with the
+    // question mark under a title of its own; the time-up box has no icon and the program's title.
     void escapeAnswersTheExamBarsBoxesSafely_data()
     {
         QTest::addColumn<bool>("timeUp");
-        QTest::newRow("hand-in") << false;
-        QTest::newRow("time-up") << true;
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("hand-in") << false << "全国计算机等级考试_信息提示" << int(QMessageBox::Question);
+        QTest::newRow("time-up") << true << programTitle() << int(QMessageBox::NoIcon);
     }
     void escapeAnswersTheExamBarsBoxesSafely()
     {
         QFETCH(bool, timeUp);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QVERIFY(!title.isEmpty());
         QVERIFY(startExam(QStringLiteral("第二套")));
         setMessageBoxResponder(nullptr);
         QVERIFY(click(QStringLiteral("Form16"), QStringLiteral("Command2")));
@@ -811,24 +924,35 @@ private slots:
         FIND(Timer, minutes, bar, QStringLiteral("Timer1"));
         FIND(Timer, seconds, bar, QStringLiteral("Timer2"));
         testing::SeenBox seen;
+        int shownIcon = -1;
+        const auto escape = [&shownIcon] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shownIcon = int(box->icon());
+            QVERIFY(escapeTheBox());
+        };
         if (timeUp) {
             for (int i = 1; i < 89; ++i)
                 minutes->tick();
             Forms::unload(QStringLiteral("Form17"));
-            testing::answerNextBox(QString(), &seen, [] { QVERIFY(escapeTheBox()); });
+            testing::answerNextBox(QString(), &seen, escape);
             minutes->tick();
             testing::settle();
             QVERIFY(seen.shown);
             QCOMPARE(seen.text, QStringLiteral("时间已到，考试结束！"));
+            QCOMPARE(seen.title, title);
+            QCOMPARE(shownIcon, icon);
             QCOMPARE(testing::windowsOnShow(), QStringList{QStringLiteral("Form15")});
             QVERIFY(!Forms::isLoaded(QStringLiteral("Form49")) && !Forms::isLoaded(QStringLiteral("Form16")));
             return;
         }
-        testing::answerNextBox(QString(), &seen, [] { QVERIFY(escapeTheBox()); });
+        testing::answerNextBox(QString(), &seen, escape);
         QVERIFY(click(QStringLiteral("Form49"), QStringLiteral("Label6")));
         testing::settle();
         QVERIFY(seen.shown);
         QCOMPARE(seen.buttons, (QStringList{QStringLiteral("确定"), QStringLiteral("取消")}));
+        QCOMPARE(seen.title, title);
+        QCOMPARE(shownIcon, icon);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(testing::windowsOnShow(), (QStringList{QStringLiteral("Form16"), QStringLiteral("Form49")}));
         QCOMPARE(pageBox->text(), page);
