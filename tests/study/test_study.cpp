@@ -41,7 +41,7 @@ std::optional<QString> overview(std::source_location at = std::source_location::
 {
     return testing::passed([c] {
         FIND(OptionButton, option, window(), QStringLiteral("Optton(%1)").arg(c));
-        QTest::mouseClick(option, Qt::LeftButton);
+        QVERIFY(click(option));
     });
 }
 // Leaves the operation window by its type list for the fill-in window and comes back.
@@ -386,9 +386,9 @@ private slots:
         QList<MsgRequest> boxes;
         setMessageBoxResponder([&boxes](const MsgRequest &r) { boxes << r; return MsgAnswer::Ok; });
         FIND(TextArea, box, window(), QStringLiteral("Text1"));
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
+        QVERIFY(click(box));
+        QVERIFY(testing::key(box, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(testing::key(box, Qt::Key_Delete));
         COMPARE_FOUND(overview(), QString());
         CurrentQuestion = 5;
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
@@ -407,9 +407,9 @@ private slots:
     {
         setMessageBoxResponder(nullptr);
         FIND(TextArea, box, window(), QStringLiteral("Text1"));
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
+        QVERIFY(click(box));
+        QVERIFY(testing::key(box, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(testing::key(box, Qt::Key_Delete));
         testing::SeenBox seen;
         testing::answerNextBox(QStringLiteral("确定"), &seen);
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
@@ -451,25 +451,25 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(2));
 
         // Into the list and out again by a click on "分析".
-        QTest::mouseClick(types->lineEdit(), Qt::LeftButton);
+        QVERIFY(click(types->lineEdit()));
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
         QCOMPARE(CurrentQuestion, std::int16_t(2));
         FIND(Label, commentary, QStringLiteral("Form9"), QStringLiteral("Label2"));
         QVERIFY(commentary->caption().contains(QStringLiteral("正确答案是：")));
 
         // A kind typed over the text, then Enter and the focus moving on: still the fill-in window.
-        types->setFocus();
-        types->lineEdit()->selectAll();
+        QVERIFY(click(types->lineEdit()));
+        QVERIFY(testing::key(types, Qt::Key_A, Qt::ControlModifier));
         QVERIFY(testing::typeText(types, QStringLiteral("选择题")));
-        QTest::keyClick(types, Qt::Key_Return);
+        QVERIFY(testing::key(types, Qt::Key_Return));
         FIND(TextBox, answer, fill, QStringLiteral("Text1"));
-        answer->setFocus();
+        QVERIFY(click(answer));
         QVERIFY(fill->isVisible());
         QCOMPARE(CurrentQuestion, std::int16_t(2));
 
         // An arrow key in the list is a choice, as on the desktop.
-        types->setFocus();
-        QTest::keyClick(types, Qt::Key_Up);
+        QVERIFY(click(types->lineEdit()));
+        QVERIFY(testing::key(types, Qt::Key_Up));
         QVERIFY(fill->isHidden());
         FIND_WINDOW(choice, QStringLiteral("Form6"));
         QVERIFY(choice->isVisible());
@@ -534,11 +534,11 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         const study::Exercise &first = questions->front();
         FIND(OptionButton, right, w, keyOption(keys.front()));
-        QTest::mouseClick(right, Qt::LeftButton);
+        QVERIFY(click(right));
         FIND(TextBox, verdict, w, QStringLiteral("Text1"));
         QCOMPARE(verdict->text(), QStringLiteral("正确"));
         FIND(OptionButton, wrong, w, QStringLiteral("Optbutton(%1)").arg((key + 1) % 4));
-        QTest::mouseClick(wrong, Qt::LeftButton);
+        QVERIFY(click(wrong));
         QCOMPARE(verdict->text(), QStringLiteral("错误"));
         QVERIFY(click(form, QStringLiteral("Command1")));
         COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"), first.commentary);
@@ -563,7 +563,7 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         COMPARE_SHOWN(w, form == QLatin1String("Form6") ? QStringLiteral("Text2") : QStringLiteral("Label1"),
                       first.lines.join(QStringLiteral("\r\n")));
-        QTest::mouseClick(right, Qt::LeftButton);
+        QVERIFY(click(right));
         QCOMPARE(verdict->text(), QStringLiteral("正确"));
         for (int q = 1; q <= keys.size(); ++q)
             QVERIFY(click(form, QStringLiteral("cmd(1)")));
@@ -1138,7 +1138,7 @@ private slots:
         QVERIFY(kept && kept->isVisible());
         QVERIFY(click(QStringLiteral("Form47"), QStringLiteral("cmd(1)")));
         FIND(OptionButton, chosen, kept, QStringLiteral("Optbutton(%1)").arg(on));
-        QTest::mouseClick(chosen, Qt::LeftButton);
+        QVERIFY(click(chosen));
         QVERIFY(chosen->isChecked());
         FOUND(verdict, testing::shown(kept, QStringLiteral("Text1")));
         QVERIFY(verdict == QStringLiteral("正确") || verdict == QStringLiteral("错误"));
@@ -1194,7 +1194,7 @@ private slots:
         QVERIFY(click(form, QStringLiteral("cmd(1)")));
         FIND(OptionButton, second, kept, QStringLiteral("Optbutton(1)"));
         QVERIFY(second->caption().startsWith(QStringLiteral("(B)")));
-        QTest::mouseClick(second, Qt::LeftButton);
+        QVERIFY(click(second));
         FOUND(verdict, testing::shown(kept, QStringLiteral("Text1")));
         QVERIFY(!verdict.isEmpty());
 
@@ -1281,7 +1281,7 @@ private slots:
         FIND(TextBox, answer, fill, QStringLiteral("Text1"));
         // An answer typed to question 1, and "分析" beside its key.
         const auto analyseFirst = [&] {
-            answer->setFocus();
+            QVERIFY(click(answer));
             QVERIFY(testing::typeText(answer, QStringLiteral("Popup")));
             QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
             COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"),
@@ -1368,7 +1368,7 @@ private slots:
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QCOMPARE(question->caption(), questions->at(1).text);
-        answer->setFocus();
+        QVERIFY(click(answer));
         QVERIFY(testing::typeText(answer, QStringLiteral("Popup")));
         QCOMPARE(answer->text(), QStringLiteral("Popup"));
 
@@ -1672,9 +1672,9 @@ private slots:
         const QString task = taskLabel->caption();
         QCOMPARE(task.count(QLatin1Char('\n')), 9);
         QVERIFY(task.startsWith(QStringLiteral("\n1.请通过立即窗口试验下列函数操作：\n\n2.将数据105.678保留两位小数")));
-        sets->setListIndex(1);
+        QVERIFY(testing::clickRow(sets, 1));
         FIND(Button, third, op, QStringLiteral("Command1(2)"));
-        QTest::mouseClick(third, Qt::LeftButton);
+        QVERIFY(click(third));
         COMPARE_SHOWN(QStringLiteral("Form30"), QStringLiteral("Label1"),
                       QStringLiteral("  在立即窗口内输入：? Len(a$)"));
         QVERIFY(click(QStringLiteral("Form30"), QStringLiteral("Command1")));
@@ -1697,7 +1697,7 @@ private slots:
         FIND(TextArea, task, app, QStringLiteral("Text1"));
         const QString first = task->text();
         QVERIFY(first != QStringLiteral("Text1") && !first.isEmpty());
-        sets->setListIndex(2);
+        QVERIFY(testing::clickRow(sets, 2));
         QVERIFY(task->text() != first);
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command3")));
         FIND_WINDOW(sample, QStringLiteral("Form41"));
@@ -1710,7 +1710,8 @@ private slots:
         QVERIFY(testing::rightPress(task->viewport()));
         FIND(QMenu, popup, app, QStringLiteral("popmenu"));
         QVERIFY(popup->isVisible());
-        popup->hide();
+        QVERIFY(testing::key(popup, Qt::Key_Escape));
+        QTRY_VERIFY(!popup->isVisible());
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command5")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form8")));
