@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTextDocument>
 
 #include <map>
@@ -41,7 +42,7 @@ std::optional<QString> overview(std::source_location at = std::source_location::
 {
     return testing::passed([c] {
         FIND(OptionButton, option, window(), QStringLiteral("Optton(%1)").arg(c));
-        QTest::mouseClick(option, Qt::LeftButton);
+        QVERIFY(click(option));
     });
 }
 // Leaves the operation window by its type list for the fill-in window and comes back.
@@ -216,6 +217,127 @@ KindWindow windowOf(const QString &kind, bool basics)
     return {};
 }
 
+// ---- The hint windows' texts, as the exercise book gives them (written out by a script from its
+// text, never by hand).
+
+// clang-format off
+// The notices the exercise windows write into the notice window: on "上一题" at the start of a
+// set and on "下一题" past its last question.
+struct SetNotices {
+    const char *form;
+    bool basics; // the public-basics chapters; else the Visual Basic ones
+    const char *start;
+    const char *end;
+};
+const SetNotices setNotices[] = {
+    {"Form6", false,
+     "如果想重做本套“选择题”，请单击“下一题”按钮。单击“习题类型”旁的下拉三角按钮可选择其它类型习题进行训练。本软件提供了选择题、填空题、操作题、应用题四种习题类型。",
+     "本套题已做完！如果想重做，可单击“上一题”按钮。单击“习题类型”旁的下拉三角按钮可选择其它类型习题进行训练。本软件提供了选择题、填空题、操作题、应用题四种习题类型。"},
+    {"Form47", true,
+     "如果想重做本套题，请单击“下一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。",
+     "本套选择题已做完！，如果想重做，请单击“上一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。"},
+    {"Form5", false,
+     "如果想重做本套“填空题”，请单击“下一题”按钮。单击“习题类型”旁的下拉三角按钮可选择其它类型习题进行训练。本软件提供了选择题、填空题、操作题、应用题四种习题类型。",
+     "本套题已做完！如果想重做，可单击“上一题”按钮。单击“习题类型”旁的下拉三角按钮可选择其它类型习题进行训练。本软件提供了选择题、填空题、操作题、应用题四种习题类型。"},
+    {"Form5", true,
+     "如果想重做本套“填空题”，请单击“下一题”按钮。单击“习题类型”旁的下拉三角按钮可选择其它类型习题进行训练。本软件提供了选择题、填空题、操作题、应用题四种习题类型。",
+     "本套填空题已做完！，如果想重做，请单击“上一题”按钮。单击“习题类型”下拉三角按钮选择“选择题”可切换到“选择题”训练界面。单击“返回”按钮，可选择其它章节进行训练。"},
+};
+
+// The hint of each "?" button of each operation set, Command1(0) first; none where the set has
+// no hint for that step.
+struct StepHints {
+    const char *chapter;
+    const char *section;
+    int set; // from 0, the first set
+    const char *hints[5];
+};
+const StepHints stepHints[] = {
+    {"Visual Basic程序开发环境",
+     "Visual Basic的启动与退出",
+     0,
+     {"  单击“开始”按钮，依次选择“程序”－“Microsoft Visual Basic 6.0中文版”－“Microsoft Visual Basic 6.0中文版”菜单项即可。",
+      "  从“文件”下拉菜单中选择“退出”选项.",
+      "\u3000",
+      "  ",
+      "  "}},
+    {"对象及其操作",
+     "窗体",
+     0,
+     {"  在窗体上按右键，弹出快捷菜单，单击“属性窗口”命令可弹出属性窗口，在其内对相应属性进行设置即可.",
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr}},
+    {"对象及其操作",
+     "控件",
+     0,
+     {"  在窗体上画一个命令按钮有两种方法。第一种方法步骤如下：（1）单击工具箱中的命令按钮图标，该图标反相显示. （2）把光标移到窗体上，此时光标变为“＋”号。（3）把“＋”号移到窗体的适当位置，按下鼠标左键，不要松开，并向右下方拖动鼠标，窗体上将出现一个方框。（4）随着鼠标向右下方移动，所画的方框逐渐增大。当增大到认为合适的大小时，松开鼠标左键，这样就在窗体上画出一个命令按钮控件。第二种方法步骤：双击工具箱中命令按钮的控件图标，就可以在窗体中央画出该控件。在命令按钮上按右键弹出快捷菜单，单击“属性窗口”命令弹出属性窗口，然后进行相应属性设置即可。",
+      "  （1）利用上一题讲的办法在窗体上画出相应的按钮. （2）选择控件也有两种办法。第一种办法：按住Shift键，不要松开，然后单击每个要选择的控件。第二种办法：把光标移到窗体中适当的位置（没有控件的地方），然后拖动鼠标画出一个虚线矩形，在该矩形内的控件即被选择。（3）选好控件后，按住鼠标左键不放，然后移动鼠标，就可以把控件拖到窗体内的任何位置。",
+      nullptr,
+      nullptr,
+      nullptr}},
+    {"Visual Basic程序设计基础",
+     "常用函数",
+     0,
+     {"  单击“视图”菜单下的“立即窗口”命令，弹出立即窗口.",
+      "  在立即窗口内输入：? int(105.678*100+0.5)/100。",
+      "  在立即窗口内输入：Print Val(“234.5”)+Val(“456.8”)。",
+      "  在立即窗口内输入：? DateSerial(2000,11,5+10)",
+      "  在立即窗口内输入：? Int(Rnd*100)+1"}},
+    {"Visual Basic程序设计基础",
+     "常用函数",
+     1,
+     {"  单击“视图”菜单下的“立即窗口”命令，弹出立即窗口。 ",
+      "  在立即窗口内输入：Print Mid$(a$,4,3)",
+      "  在立即窗口内输入：? Len(a$)",
+      "  在立即窗口内输入：Print Ucase$(b$)",
+      "  在立即窗口内输入：Print Now"}},
+    {"Visual Basic程序设计基础",
+     "运算符与表达式",
+     0,
+     {"  单击“视图”菜单下的“立即窗口”命令，弹出立即窗口。",
+      "  在命令窗口输入命令：A$=“Mouse”  B$=“Trap”  C$=A$+B$  ?C$ ",
+      "  在命令窗口输入命令：? (9>6)or(8>9).",
+      "  在命令窗口输入命令：print Fix(16.8)+Int(-16.8)+Sgn(16.8)",
+      "  在命令窗口输入命令：print -72\\9/3 Mod (1-2*3^2)."}},
+};
+// clang-format on
+
+const SetNotices *bookNotices(const QString &form, bool basics)
+{
+    for (const SetNotices &n : setNotices)
+        if (form == QLatin1String(n.form) && n.basics == basics)
+            return &n;
+    return nullptr;
+}
+const StepHints *bookHints(const QString &chapter, const QString &section, int set)
+{
+    for (const StepHints &h : stepHints)
+        if (chapter == QString::fromUtf8(h.chapter) && section == QString::fromUtf8(h.section) && h.set == set)
+            return &h;
+    return nullptr;
+}
+
+// From the chapter window into a section's exercises, by its chapter's option, its row and
+// "本章节同步习题训练", then, where `kind` is given, into that kind's window by the type list of
+// the multiple-choice window.
+[[nodiscard]] bool enterExercises(const QString &chapter, const QString &section, const QString &kind = {})
+{
+    return testing::passed([&] {
+        const Place p = placeOf(chapter, section);
+        QVERIFY2(p.section >= 0, qPrintable(chapter + QStringLiteral(" / ") + section));
+        QVERIFY(chooseChapter(p.chapter));
+        QVERIFY(chooseSection(p.section));
+        QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
+        if (!kind.isEmpty()) {
+            FIND(ComboBox, types, windowOf(QStringLiteral("选择题"), isBasics(p.chapter)).form,
+                 QStringLiteral("Combo3"));
+            QVERIFY(testing::chooseInList(types, kind));
+        }
+    });
+}
+
 QStringList itemsOf(const ComboBox *box)
 {
     QStringList all;
@@ -386,14 +508,16 @@ private slots:
         QList<MsgRequest> boxes;
         setMessageBoxResponder([&boxes](const MsgRequest &r) { boxes << r; return MsgAnswer::Ok; });
         FIND(TextArea, box, window(), QStringLiteral("Text1"));
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
+        QVERIFY(click(box));
+        QVERIFY(testing::key(box, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(testing::key(box, Qt::Key_Delete));
         COMPARE_FOUND(overview(), QString());
         CurrentQuestion = 5;
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, QStringLiteral("请先选择学习章节"));
+        QCOMPARE(boxes.first().buttons, MsgButtons::Ok);
+        QCOMPARE(boxes.first().icon, MsgIcon::None);
         QCOMPARE(CurrentQuestion, std::int16_t(5));
         QVERIFY(window()->isVisible());
         QVERIFY(chooseSection(1));               // a new section fills the box again
@@ -401,19 +525,25 @@ private slots:
         QVERIFY(!refilled.isEmpty());
     }
 
-    // The real box, with the program's title; a screen reader's "返回" pressed under it unloads the
+    // The real box, with the program's title and no icon; a screen reader's "返回" pressed under it unloads the
     // chapter window safely.
     void emptyOverviewBoxForReal()
     {
         setMessageBoxResponder(nullptr);
         FIND(TextArea, box, window(), QStringLiteral("Text1"));
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
+        QVERIFY(click(box));
+        QVERIFY(testing::key(box, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(testing::key(box, Qt::Key_Delete));
         testing::SeenBox seen;
-        testing::answerNextBox(QStringLiteral("确定"), &seen);
+        bool iconShown = true;
+        testing::answerNextBox(QStringLiteral("确定"), &seen, [&iconShown] {
+            const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            iconShown = box->icon() != QMessageBox::NoIcon || !box->iconPixmap().isNull();
+        });
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
         QCOMPARE(seen.text, QStringLiteral("请先选择学习章节"));
+        QVERIFY2(!iconShown, "the box shows an icon");
         QCOMPARE(seen.title, programTitle());
         QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
         QVERIFY(window()->isVisible());
@@ -451,25 +581,25 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(2));
 
         // Into the list and out again by a click on "分析".
-        QTest::mouseClick(types->lineEdit(), Qt::LeftButton);
+        QVERIFY(click(types->lineEdit()));
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
         QCOMPARE(CurrentQuestion, std::int16_t(2));
         FIND(Label, commentary, QStringLiteral("Form9"), QStringLiteral("Label2"));
         QVERIFY(commentary->caption().contains(QStringLiteral("正确答案是：")));
 
         // A kind typed over the text, then Enter and the focus moving on: still the fill-in window.
-        types->setFocus();
-        types->lineEdit()->selectAll();
+        QVERIFY(click(types->lineEdit()));
+        QVERIFY(testing::key(types, Qt::Key_A, Qt::ControlModifier));
         QVERIFY(testing::typeText(types, QStringLiteral("选择题")));
-        QTest::keyClick(types, Qt::Key_Return);
+        QVERIFY(testing::key(types, Qt::Key_Return));
         FIND(TextBox, answer, fill, QStringLiteral("Text1"));
-        answer->setFocus();
+        QVERIFY(click(answer));
         QVERIFY(fill->isVisible());
         QCOMPARE(CurrentQuestion, std::int16_t(2));
 
         // An arrow key in the list is a choice, as on the desktop.
-        types->setFocus();
-        QTest::keyClick(types, Qt::Key_Up);
+        QVERIFY(click(types->lineEdit()));
+        QVERIFY(testing::key(types, Qt::Key_Up));
         QVERIFY(fill->isHidden());
         FIND_WINDOW(choice, QStringLiteral("Form6"));
         QVERIFY(choice->isVisible());
@@ -534,11 +664,11 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         const study::Exercise &first = questions->front();
         FIND(OptionButton, right, w, keyOption(keys.front()));
-        QTest::mouseClick(right, Qt::LeftButton);
+        QVERIFY(click(right));
         FIND(TextBox, verdict, w, QStringLiteral("Text1"));
         QCOMPARE(verdict->text(), QStringLiteral("正确"));
         FIND(OptionButton, wrong, w, QStringLiteral("Optbutton(%1)").arg((key + 1) % 4));
-        QTest::mouseClick(wrong, Qt::LeftButton);
+        QVERIFY(click(wrong));
         QCOMPARE(verdict->text(), QStringLiteral("错误"));
         QVERIFY(click(form, QStringLiteral("Command1")));
         COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"), first.commentary);
@@ -563,7 +693,7 @@ private slots:
         QCOMPARE(CurrentQuestion, std::int16_t(1));
         COMPARE_SHOWN(w, form == QLatin1String("Form6") ? QStringLiteral("Text2") : QStringLiteral("Label1"),
                       first.lines.join(QStringLiteral("\r\n")));
-        QTest::mouseClick(right, Qt::LeftButton);
+        QVERIFY(click(right));
         QCOMPARE(verdict->text(), QStringLiteral("正确"));
         for (int q = 1; q <= keys.size(); ++q)
             QVERIFY(click(form, QStringLiteral("cmd(1)")));
@@ -1138,7 +1268,7 @@ private slots:
         QVERIFY(kept && kept->isVisible());
         QVERIFY(click(QStringLiteral("Form47"), QStringLiteral("cmd(1)")));
         FIND(OptionButton, chosen, kept, QStringLiteral("Optbutton(%1)").arg(on));
-        QTest::mouseClick(chosen, Qt::LeftButton);
+        QVERIFY(click(chosen));
         QVERIFY(chosen->isChecked());
         FOUND(verdict, testing::shown(kept, QStringLiteral("Text1")));
         QVERIFY(verdict == QStringLiteral("正确") || verdict == QStringLiteral("错误"));
@@ -1194,7 +1324,7 @@ private slots:
         QVERIFY(click(form, QStringLiteral("cmd(1)")));
         FIND(OptionButton, second, kept, QStringLiteral("Optbutton(1)"));
         QVERIFY(second->caption().startsWith(QStringLiteral("(B)")));
-        QTest::mouseClick(second, Qt::LeftButton);
+        QVERIFY(click(second));
         FOUND(verdict, testing::shown(kept, QStringLiteral("Text1")));
         QVERIFY(!verdict.isEmpty());
 
@@ -1281,7 +1411,7 @@ private slots:
         FIND(TextBox, answer, fill, QStringLiteral("Text1"));
         // An answer typed to question 1, and "分析" beside its key.
         const auto analyseFirst = [&] {
-            answer->setFocus();
+            QVERIFY(click(answer));
             QVERIFY(testing::typeText(answer, QStringLiteral("Popup")));
             QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command2")));
             COMPARE_SHOWN(QStringLiteral("Form9"), QStringLiteral("Label2"),
@@ -1368,7 +1498,7 @@ private slots:
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QVERIFY(click(QStringLiteral("Form5"), QStringLiteral("Command1(1)")));
         QCOMPARE(question->caption(), questions->at(1).text);
-        answer->setFocus();
+        QVERIFY(click(answer));
         QVERIFY(testing::typeText(answer, QStringLiteral("Popup")));
         QCOMPARE(answer->text(), QStringLiteral("Popup"));
 
@@ -1672,9 +1802,9 @@ private slots:
         const QString task = taskLabel->caption();
         QCOMPARE(task.count(QLatin1Char('\n')), 9);
         QVERIFY(task.startsWith(QStringLiteral("\n1.请通过立即窗口试验下列函数操作：\n\n2.将数据105.678保留两位小数")));
-        sets->setListIndex(1);
+        QVERIFY(testing::clickRow(sets, 1));
         FIND(Button, third, op, QStringLiteral("Command1(2)"));
-        QTest::mouseClick(third, Qt::LeftButton);
+        QVERIFY(click(third));
         COMPARE_SHOWN(QStringLiteral("Form30"), QStringLiteral("Label1"),
                       QStringLiteral("  在立即窗口内输入：? Len(a$)"));
         QVERIFY(click(QStringLiteral("Form30"), QStringLiteral("Command1")));
@@ -1682,6 +1812,213 @@ private slots:
         // A step without a hint leaves the hint window's design text.
         QVERIFY(chooseChapterFromOperation(op));
         QCOMPARE(CurrentQuestion, std::int16_t(0));
+    }
+
+    // A hint window never holds the window under it: while the notice of the way in, a notice at
+    // an end of a set or a step hint is open, the exercise window under it still takes the
+    // learner's clicks (a step, an option, the answer box, a "?" button, a set), and the hint
+    // window stays open. Only the hint window of a row stands over the exercise window: the
+    // notice of the way in is closed by its button first in the others.
+    void hintWindowsLeaveTheWindowUnderThemFree_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("form"); // the window under it
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("kind"); // picked after the way in; none: the multiple-choice window
+        QTest::addColumn<bool>("atEnd");   // the notice past the last question; else the one at the start
+        const auto row = [](const char *name, const char *hint, const char *form, const char *chapter,
+                            const char *section, const char *kind, bool atEnd) {
+            QTest::newRow(name) << QString::fromUtf8(hint) << QString::fromUtf8(form) << QString::fromUtf8(chapter)
+                                << QString::fromUtf8(section) << QString::fromUtf8(kind) << atEnd;
+        };
+        row("Form58 over Form6", "Form58", "Form6", "过程", "参数", "", false);
+        row("Form58 over Form47", "Form58", "Form47", "数据库设计基础", "数据模型", "", false);
+        row("Form38 over Form6, at the start", "Form38", "Form6", "Visual Basic程序开发环境",
+            "Visual Basic的启动与退出", "", false);
+        row("Form38 over Form6, at the end", "Form38", "Form6", "Visual Basic程序开发环境", "Visual Basic的启动与退出",
+            "", true);
+        row("Form38 over Form47, at the start", "Form38", "Form47", "数据结构与算法", "线性表及其顺序存储结构", "",
+            false);
+        row("Form38 over Form47, at the end", "Form38", "Form47", "数据结构与算法", "线性表及其顺序存储结构", "", true);
+        row("Form38 over Form5, at the start", "Form38", "Form5", "对话框程序设计", "其他对话框", "填空题", false);
+        row("Form38 over Form5, at the end", "Form38", "Form5", "对话框程序设计", "其他对话框", "填空题", true);
+        row("Form38 over Form5, at the end of a public-basics section", "Form38", "Form5", "数据结构与算法", "算法",
+            "填空题", true);
+        row("Form30 over Form7", "Form30", "Form7", "Visual Basic程序设计基础", "常用函数", "操作题", false);
+    }
+    void hintWindowsLeaveTheWindowUnderThemFree()
+    {
+        QFETCH(QString, hint);
+        QFETCH(QString, form);
+        QFETCH(QString, chapter);
+        QFETCH(QString, section);
+        QFETCH(QString, kind);
+        QFETCH(bool, atEnd);
+        const Place place = placeOf(chapter, section);
+        QVERIFY(place.section >= 0);
+        const bool fill = form == QLatin1String("Form5");
+        const QString previous = fill ? QStringLiteral("Command1(0)") : QStringLiteral("cmd(0)");
+        const QString next = fill ? QStringLiteral("Command1(1)") : QStringLiteral("cmd(1)");
+        const QString keys = bookKeys(place.chapter, section);
+        const int n = fill ? bookFillIns(chapter, section) : int(keys.size());
+
+        QVERIFY(enterExercises(chapter, section, kind));
+        FIND_WINDOW(under, form);
+        QVERIFY(under->isVisible());
+        if (hint != QLatin1String("Form58"))
+            QVERIFY(click(QStringLiteral("Form58"), QStringLiteral("Command1")));
+        // The hint window brought up over the exercise window.
+        if (hint == QLatin1String("Form30")) {
+            QVERIFY(click(form, QStringLiteral("Command1(0)")));
+        } else if (hint == QLatin1String("Form38")) {
+            QVERIFY(n >= 2);
+            for (int q = 0; q <= (atEnd ? n : -1); ++q)
+                QVERIFY(click(form, next));
+            if (!atEnd)
+                QVERIFY(click(form, previous));
+        }
+        const QPointer<Form> open = Forms::find(hint);
+        QVERIFY2(open && open->isVisible(), qPrintable(hint + QStringLiteral(" is not on show")));
+
+        // The window under it answers.
+        if (form == QLatin1String("Form7")) {
+            const StepHints *book = bookHints(chapter, section, 0);
+            const StepHints *second = bookHints(chapter, section, 1);
+            QVERIFY(book && second && book->hints[1] && second->hints[2]);
+            QVERIFY(click(form, QStringLiteral("Command1(1)")));
+            COMPARE_SHOWN(hint, QStringLiteral("Label1"), QString::fromUtf8(book->hints[1]));
+            QVERIFY(chooseSet(form, 1));
+            COMPARE_SHOWN(form, QStringLiteral("List1"), QString::fromUtf8(studytables::setNames[1]));
+            QVERIFY(click(form, QStringLiteral("Command1(2)")));
+            COMPARE_SHOWN(hint, QStringLiteral("Label1"), QString::fromUtf8(second->hints[2]));
+        } else {
+            const int landing = atEnd ? n - 1 : 1;
+            QVERIFY(click(form, atEnd ? previous : next));
+            QCOMPARE(CurrentQuestion, std::int16_t(landing));
+            if (fill) {
+                QVERIFY(click(form, QStringLiteral("Text1")));
+                FIND(TextBox, answer, form, QStringLiteral("Text1"));
+                QVERIFY(testing::typeText(answer, QStringLiteral("Popup")));
+                COMPARE_SHOWN(form, QStringLiteral("Text1"), QStringLiteral("Popup"));
+            } else {
+                QVERIFY(click(form, keyOption(keys.at(landing - 1))));
+                COMPARE_SHOWN(form, QStringLiteral("Text1"), QStringLiteral("正确"));
+            }
+        }
+        QVERIFY2(open && open->isVisible(), qPrintable(hint + QStringLiteral(" closed under the learner's clicks")));
+    }
+
+    // The notice window left open takes each new notice in place: walked through a section with
+    // it open, the window that "上一题" opened at the start keeps the start notice up to the last
+    // question, shows the end notice past it, and the start notice again at the start; it is the
+    // same window throughout.
+    void anOpenNoticeTakesEachNewNotice_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("Form6") << QStringLiteral("Form6") << QStringLiteral("Visual Basic程序开发环境")
+                               << QStringLiteral("Visual Basic的启动与退出");
+        QTest::newRow("Form47") << QStringLiteral("Form47") << QStringLiteral("数据结构与算法")
+                                << QStringLiteral("线性表及其顺序存储结构");
+        QTest::newRow("Form5, a Visual Basic section")
+            << QStringLiteral("Form5") << QStringLiteral("对话框程序设计") << QStringLiteral("其他对话框");
+        QTest::newRow("Form5, a public-basics section")
+            << QStringLiteral("Form5") << QStringLiteral("数据结构与算法") << QStringLiteral("算法");
+    }
+    void anOpenNoticeTakesEachNewNotice()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, chapter);
+        QFETCH(QString, section);
+        const Place place = placeOf(chapter, section);
+        QVERIFY(place.section >= 0);
+        const bool fill = form == QLatin1String("Form5");
+        const SetNotices *book = bookNotices(form, isBasics(place.chapter));
+        QVERIFY(book);
+        const QString start = QString::fromUtf8(book->start), end = QString::fromUtf8(book->end);
+        const QString previous = fill ? QStringLiteral("Command1(0)") : QStringLiteral("cmd(0)");
+        const QString next = fill ? QStringLiteral("Command1(1)") : QStringLiteral("cmd(1)");
+        const int n = fill ? bookFillIns(chapter, section) : int(bookKeys(place.chapter, section).size());
+        QVERIFY(n >= 2);
+
+        QVERIFY(enterExercises(chapter, section, fill ? QStringLiteral("填空题") : QString()));
+        QVERIFY(click(QStringLiteral("Form58"), QStringLiteral("Command1")));
+        QVERIFY(click(form, previous));
+        const QPointer<Form> notice = Forms::find(QStringLiteral("Form38"));
+        QVERIFY2(notice && notice->isVisible(), "上一题 at the start shows no notice");
+        const auto shows = [&](const QString &step, int question, const QString &text) {
+            return testing::passed([&] {
+                const QString where = QStringLiteral("%1 %2 / %3, %4").arg(form, chapter, section, step);
+                QVERIFY2(notice && notice->isVisible() && Forms::find(QStringLiteral("Form38")) == notice,
+                         qPrintable(where + QStringLiteral(": the notice window opened at the start is gone")));
+                QVERIFY2(CurrentQuestion == question,
+                         qPrintable(where + QStringLiteral(": question %1 counted").arg(CurrentQuestion)));
+                QVERIFY(testing::showsThere(where, QStringLiteral("Form38"), QStringLiteral("Label1"), text));
+            });
+        };
+        QVERIFY(shows(QStringLiteral("上一题 at the start"), 0, start));
+        for (int q = 1; q <= n; ++q) {
+            QVERIFY(click(form, next));
+            QVERIFY(shows(QStringLiteral("下一题 to question %1").arg(q), q, start));
+        }
+        QVERIFY(click(form, next));
+        QVERIFY(shows(QStringLiteral("下一题 past the last question"), n, end));
+        for (int q = n - 1; q >= 1; --q) {
+            QVERIFY(click(form, previous));
+            QVERIFY(shows(QStringLiteral("上一题 to question %1").arg(q), q, end));
+        }
+        QVERIFY(click(form, previous));
+        QVERIFY(shows(QStringLiteral("上一题 at question 1"), 1, start));
+    }
+
+    // The step-hint window left open takes each hint in place, from "?" to "?", from set to set
+    // and from section to section, the operation window left by "返回" and entered again between
+    // them: each "?" with a hint writes it into the window opened by the first, and one without a
+    // hint leaves what that window shows. Closed by its button, it opens again with its design
+    // text for a step without a hint.
+    void anOpenStepHintWindowTakesEachHint()
+    {
+        QPointer<Form> hint;
+        QString shown = QStringLiteral("Label1");
+        for (const studytables::SectionSets &row : studytables::operationSets) {
+            const QString chapter = QString::fromUtf8(row.chapter), section = QString::fromUtf8(row.section);
+            QVERIFY(enterExercises(chapter, section, QStringLiteral("操作题")));
+            for (int k = 0; k < int(std::size(row.sets)) && row.sets[k]; ++k) {
+                const StepHints *book = bookHints(chapter, section, k);
+                QVERIFY2(book, qPrintable(section));
+                QVERIFY(chooseSet(QStringLiteral("Form7"), k));
+                for (int step = 0; step < 5; ++step) {
+                    const QString where = QStringLiteral("Form7 %1 / %2, %3, \"?\" of step %4")
+                                              .arg(chapter, section, QString::fromUtf8(row.sets[k]))
+                                              .arg(step + 1);
+                    QVERIFY(click(QStringLiteral("Form7"), QStringLiteral("Command1(%1)").arg(step)));
+                    if (!hint)
+                        hint = Forms::find(QStringLiteral("Form30"));
+                    QVERIFY2(hint && hint->isVisible() && Forms::find(QStringLiteral("Form30")) == hint,
+                             qPrintable(where + QStringLiteral(": the hint window opened first is gone")));
+                    if (book->hints[step])
+                        shown = QString::fromUtf8(book->hints[step]);
+                    QVERIFY(testing::showsThere(where, QStringLiteral("Form30"), QStringLiteral("Label1"), shown));
+                }
+            }
+            QVERIFY(click(QStringLiteral("Form7"), QStringLiteral("Command8")));
+            testing::settle();
+            QVERIFY(window()->isVisible());
+            QVERIFY2(hint && hint->isVisible(), qPrintable(section + QStringLiteral(": 返回 closed the hint window")));
+        }
+
+        QVERIFY(click(QStringLiteral("Form30"), QStringLiteral("Command1")));
+        testing::settle();
+        QVERIFY(!Forms::isLoaded(QStringLiteral("Form30")));
+        QVERIFY(enterExercises(QStringLiteral("对象及其操作"), QStringLiteral("窗体"), QStringLiteral("操作题")));
+        const StepHints *book = bookHints(QStringLiteral("对象及其操作"), QStringLiteral("窗体"), 0);
+        QVERIFY(book && !book->hints[1]);
+        QVERIFY(click(QStringLiteral("Form7"), QStringLiteral("Command1(1)")));
+        FIND_WINDOW(again, QStringLiteral("Form30"));
+        QVERIFY(again->isVisible());
+        COMPARE_SHOWN(again, QStringLiteral("Label1"), QStringLiteral("Label1"));
     }
 
     void applicationExercises()
@@ -1697,7 +2034,7 @@ private slots:
         FIND(TextArea, task, app, QStringLiteral("Text1"));
         const QString first = task->text();
         QVERIFY(first != QStringLiteral("Text1") && !first.isEmpty());
-        sets->setListIndex(2);
+        QVERIFY(testing::clickRow(sets, 2));
         QVERIFY(task->text() != first);
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command3")));
         FIND_WINDOW(sample, QStringLiteral("Form41"));
@@ -1710,7 +2047,8 @@ private slots:
         QVERIFY(testing::rightPress(task->viewport()));
         FIND(QMenu, popup, app, QStringLiteral("popmenu"));
         QVERIFY(popup->isVisible());
-        popup->hide();
+        QVERIFY(testing::key(popup, Qt::Key_Escape));
+        QTRY_VERIFY(!popup->isVisible());
         QVERIFY(click(QStringLiteral("Form8"), QStringLiteral("Command5")));
         testing::settle();
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form8")));
