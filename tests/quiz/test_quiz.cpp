@@ -163,7 +163,7 @@ bool sameColours(const TextArea *box, const QPalette &before)
 {
     return testing::passed([&] {
         FIND(OptionButton, option, window(form), QStringLiteral("Optbutton(%1)").arg(letter.unicode() - u'A'));
-        QTest::mouseClick(option, Qt::LeftButton);
+        QVERIFY(click(option));
     });
 }
 
@@ -449,10 +449,10 @@ private slots:
         QVERIFY(answerAll(f, QStringLiteral("ABC")));
         FIND(ComboBox, combo, window(f), QStringLiteral("Combo1"));
         for (const QString &typed : {QStringLiteral("菜单程序设计"), QStringLiteral("软件工程基础")}) {
-            combo->setFocus();
-            combo->lineEdit()->selectAll();
+            QVERIFY(click(combo->lineEdit()));
+            QVERIFY(testing::key(combo, Qt::Key_A, Qt::ControlModifier));
             QVERIFY(testing::typeText(combo, typed));
-            QTest::keyClick(combo, Qt::Key_Return);
+            QVERIFY(testing::key(combo, Qt::Key_Return));
             QVERIFY(next(f));
             QVERIFY(window(f)->isVisible());
             QVERIFY(!Forms::isLoaded(QStringLiteral("Form48")) || Forms::find(QStringLiteral("Form48"))->isHidden());
@@ -493,16 +493,16 @@ private slots:
         QCOMPARE(before.at(0).left(2), QStringLiteral("2."));
 
         FIND(ComboBox, combo, w, QStringLiteral("Combo1"));
-        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        QVERIFY(click(combo->lineEdit()));
         QCOMPARE(QApplication::focusWidget(), combo);
-        QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(testing::key(combo, Qt::Key_A, Qt::ControlModifier));
         QVERIFY(testing::typeText(combo, typed));
         QCOMPARE(combo->text(), typed);
         if (byTab) {
-            QTest::keyClick(combo, Qt::Key_Tab);
+            QVERIFY(testing::key(combo, Qt::Key_Tab));
         } else {
             FIND(TextArea, question, w, QStringLiteral("Text1"));
-            QTest::mouseClick(question->viewport(), Qt::LeftButton);
+            QVERIFY(click(question->viewport()));
         }
         QVERIFY(w->isVisible());
         QVERIFY(!Forms::isLoaded(twin) || Forms::find(twin)->isHidden());
@@ -723,8 +723,8 @@ private slots:
         QVERIFY(w->isVisible());
         FIND(ComboBox, combo, w, QStringLiteral("Combo1"));
         const QString typed = QStringLiteral("测验");
-        combo->setFocus();
-        combo->lineEdit()->selectAll();
+        QVERIFY(click(combo->lineEdit()));
+        QVERIFY(testing::key(combo, Qt::Key_A, Qt::ControlModifier));
         QVERIFY(testing::typeText(combo, typed));
         QCOMPARE(combo->text(), typed);
         QString letters;
@@ -948,7 +948,7 @@ private slots:
         } else {
             name = chapterName(most) + QLatin1Char(' ');
             FIND(ComboBox, combo, window(quiz), QStringLiteral("Combo1"));
-            combo->setFocus();
+            QVERIFY(click(combo->lineEdit()));
             QVERIFY(testing::typeText(combo, name));
             QVERIFY(click(quiz, QStringLiteral("Command1")));
         }
@@ -1112,7 +1112,7 @@ private slots:
     {
         // The chapter box also takes typed text; "评析" hands it over unchanged.
         FIND(ComboBox, combo, window(QStringLiteral("Form4")), QStringLiteral("Combo1"));
-        combo->setFocus();
+        QVERIFY(click(combo->lineEdit()));
         QVERIFY(testing::typeText(combo, QStringLiteral("数据与数据运算")));
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
         COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), QStringLiteral("数据与数据运算"));
