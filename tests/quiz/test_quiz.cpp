@@ -4,6 +4,7 @@
 #include "quiz/bank.h"
 #include "quiz/quizcard.h"
 #include "quiz/quizkeys.h"
+#include "quiz/reviewrows.h"
 #include "quiz/windows.h"
 
 #include <QApplication>
@@ -50,6 +51,15 @@ QString slot(const QString &form, int q)
 {
     return QString::fromLatin1(
         (form == QLatin1String("Form48") ? quizbook::basicsCardSlots : quizbook::vbCardSlots)[q - 1]);
+}
+// The book's review row of number k for a chapter, or for the name typed into a chapter box;
+// null where it lists none.
+const quizbook::ReviewRow *reviewRow(const QString &chapter, int k)
+{
+    for (const quizbook::ReviewRow &row : quizbook::reviewRows)
+        if (row.number == k && text(row.chapter) == chapter)
+            return &row;
+    return nullptr;
 }
 // The review window's labels of question q (1..40) and cells of section k (from 0), by the book's names.
 QString reviewNumber(int q)
@@ -258,6 +268,23 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
                  qPrintable(where + QLatin1String(": ") + shown));
         QVERIFY(reviewBoxLook(Align::Left, text(quizbook::reviewQuestionFace), quizbook::reviewQuestionSize, where,
                               colours));
+    });
+}
+
+// The review's question box with the book's row: its first line exactly, as many lines, and last
+// the key line with the row's own key. A known fault of the key line, where given, is expected.
+[[nodiscard]] bool reviewShowsRow(const quizbook::ReviewRow &row, const QString &where,
+                                  const char *knownKeyLineFault = nullptr)
+{
+    return testing::passed([&] {
+        FOUND(shown, testing::shown(QStringLiteral("Form3"), QStringLiteral("Text2")));
+        const QStringList lines = shown.split(QStringLiteral("\r\n"));
+        const QString seen = where + QLatin1String(": ") + shown;
+        QVERIFY2(lines.first() == text(row.firstLine), qPrintable(seen));
+        QVERIFY2(lines.size() == row.lines, qPrintable(QStringLiteral("%1 (%2 lines)").arg(seen).arg(row.lines)));
+        if (knownKeyLineFault)
+            QEXPECT_FAIL("", knownKeyLineFault, Continue);
+        QVERIFY2(lines.last() == QStringLiteral("正确答案：") + QLatin1Char(row.key), qPrintable(seen));
     });
 }
 
@@ -764,9 +791,12 @@ private slots:
     }
 
     // The review's question box at every number of every chapter: forward from 1 to the chapter's
-    // last, back to 1, and on past the last to 25. Each number with a question shows it, its
-    // number first and its key last, left aligned in the face and size of a question and in the
-    // box's own colours; a number past the chapter leaves the text and the look as they were.
+    // last, back to 1, and on past the last to 25. Each number with a question shows the book's
+    // row of that chapter and number (its first line, its number of lines, its key line last, with
+    // the row's own key), left aligned in the face and size of a question and in the box's own
+    // colours, while the key row of the card keeps the quiz's key of that question (the two differ
+    // in Visual Basic程序设计基础 11 and 数据结构与算法 15); a number past the chapter leaves the
+    // text and the look as they were.
     void reviewQuestionLookAtEveryNumber_data()
     {
         QTest::addColumn<int>("chapter");
@@ -783,14 +813,30 @@ private slots:
         testing::settle();
         FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
         const QPalette colours = box->palette();
-        for (int k = 1; k <= n; ++k) {
-            QVERIFY(click(QStringLiteral("Form3"), reviewNumber(k)));
-            QVERIFY(reviewShowsQuestion(k, QStringLiteral("%1, number %2").arg(name).arg(k), colours));
-        }
-        for (int k = n - 1; k >= 1; --k) {
-            QVERIFY(click(QStringLiteral("Form3"), reviewNumber(k)));
-            QVERIFY(reviewShowsQuestion(k, QStringLiteral("%1, back at number %2").arg(name).arg(k), colours));
-        }
+        int rows = 0;
+        for (const quizbook::ReviewRow &row : quizbook::reviewRows)
+            rows += !row.typedName && text(row.chapter) == name;
+        QCOMPARE(rows, n); // the book lists a row for every question of the chapter
+        const QString keys = keysOf(chapter);
+        const auto atNumber = [&](int k, const QString &where) {
+            return testing::passed([&] {
+                QVERIFY(click(QStringLiteral("Form3"), reviewNumber(k)));
+                const quizbook::ReviewRow *row = reviewRow(name, k);
+                QVERIFY2(row, qPrintable(where));
+                QVERIFY(reviewShowsQuestion(k, where, colours));
+                // A known fault, reported: the text of 数据结构与算法 15 ends with the quiz's key B
+                // where the book's row has a key of its own, A. The failure is expected until the
+                // text is settled; a text that comes right makes the test fail here, to take this out.
+                const bool known = name == QStringLiteral("数据结构与算法") && k == 15;
+                QVERIFY(reviewShowsRow(
+                    *row, where, known ? "the text's key line is the quiz's key B, the row's own is A" : nullptr));
+                QVERIFY(testing::showsThere(where, QStringLiteral("Form3"), reviewKey(k), QString(keys.at(k - 1))));
+            });
+        };
+        for (int k = 1; k <= n; ++k)
+            QVERIFY(atNumber(k, QStringLiteral("%1, number %2").arg(name).arg(k)));
+        for (int k = n - 1; k >= 1; --k)
+            QVERIFY(atNumber(k, QStringLiteral("%1, back at number %2").arg(name).arg(k)));
         const QString one = box->text();
         for (int k = n + 1; k <= 25; ++k) {
             QVERIFY(click(QStringLiteral("Form3"), reviewNumber(k)));
@@ -1125,6 +1171,9 @@ private slots:
             QCOMPARE(box->text(), before);
         }
         QVERIFY(click(QStringLiteral("Form3"), reviewNumber(16)));
+        const quizbook::ReviewRow *row = reviewRow(QStringLiteral("数据与数据运算"), 16);
+        QVERIFY(row && row->typedName);
+        QVERIFY(reviewShowsRow(*row, QStringLiteral("the typed name, number 16")));
         QCOMPARE(box->text(), QStringLiteral("16.下列运算符中，（）都属于关系运算符\r\n"
                                              "(A) >  <  =  >=  <=  $  <>  +  ==\r\n"
                                              "(B) >  <  =  >=   -  $  <>  #  ==\r\n"
