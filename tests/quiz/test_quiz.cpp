@@ -27,6 +27,19 @@ QString text(const char16_t *s)
     return QString::fromUtf16(s);
 }
 
+// The notices of the quiz windows, as the course book words them: a step with no chapter chosen,
+// a step back at the first question (the Visual Basic quiz's and the public-basics quiz's), the
+// end of a chapter (the hint window as it is designed), "评析" with no chapter chosen.
+inline constexpr const char16_t *noChapterNotice = u"请先选择测验章节！";
+inline constexpr const char16_t *vbFirstQuestionNotice = u"请单击“下一题”按钮";
+inline constexpr const char16_t *basicsFirstQuestionNotice = u"请单击“下一题”按钮！";
+inline constexpr const char16_t *endOfChapterNotice = u"\u3000本部分测验完毕！请单击“评析”按钮查看自己的测验结果。";
+inline constexpr const char16_t *noReviewChapterNotice = u"你必须先选择测验章节！";
+QString firstQuestionNotice(const QString &form)
+{
+    return text(form == QLatin1String("Form48") ? basicsFirstQuestionNotice : vbFirstQuestionNotice);
+}
+
 // The quiz chapters as the book gives them, and the quiz window of each: the Visual Basic
 // chapters' or the public-basics chapters'.
 constexpr int bookChapterCount = int(std::size(quizbook::quizChapters));
@@ -285,6 +298,47 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
         if (knownKeyLineFault)
             QEXPECT_FAIL("", knownKeyLineFault, Continue);
         QVERIFY2(lines.last() == QStringLiteral("正确答案：") + QLatin1Char(row.key), qPrintable(seen));
+    });
+}
+
+// A quiz window on show with its chapter box empty, as a learner finds it: the Visual Basic quiz
+// as the menu opens it; the public-basics quiz as "返回" from the review of one of its chapters
+// opens it.
+[[nodiscard]] bool toEmptyQuiz(const QString &form)
+{
+    return testing::passed([&] {
+        if (form == QLatin1String("Form48")) {
+            QVERIFY(pick(QStringLiteral("Form4"), quiz::banks(QStringLiteral("basics")).front().chapter));
+            QVERIFY(click(form, QStringLiteral("Command1")));
+            QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
+        }
+        QVERIFY2(window(form)->isVisible(), qPrintable(form));
+        COMPARE_SHOWN(form, QStringLiteral("Combo1"), QString());
+    });
+}
+
+// Empties the chapter box with the keyboard: a click into it, all its text chosen and rubbed out.
+[[nodiscard]] bool emptyChapterBox(const QString &form)
+{
+    return testing::passed([&] {
+        FIND(ComboBox, combo, window(form), QStringLiteral("Combo1"));
+        QVERIFY(click(combo->lineEdit()));
+        QVERIFY(testing::key(combo, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(testing::key(combo, Qt::Key_Backspace));
+        QCOMPARE(combo->text(), QString());
+    });
+}
+
+// The hint window `open`, on show all along (the one window of its name), showing `notice` in
+// this alignment.
+[[nodiscard]] bool hintShows(const QPointer<Form> &open, const QString &notice, Align align, const QString &where)
+{
+    return testing::passed([&] {
+        QVERIFY2(open && Forms::find(QStringLiteral("Form19")) == open.data(), qPrintable(where));
+        QVERIFY2(open->isVisible(), qPrintable(where));
+        FIND(Label, label, open.data(), QStringLiteral("Label1"));
+        QVERIFY2(label->caption() == notice, qPrintable(where + QLatin1String(": ") + label->caption()));
+        QVERIFY2(label->align() == align, qPrintable(where));
     });
 }
 
@@ -552,6 +606,113 @@ private slots:
         QVERIFY(notice->isVisible());
         QVERIFY(window(f)->isVisible());
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form3")));
+    }
+
+    // Every notice a quiz window shows over itself leaves the window working under it: while the
+    // notice is on show, the quiz window takes the learner's clicks (a chapter chosen, a step to a
+    // question, an option that marks the card), and the notice stays on show with its text.
+    void noticesLeaveTheQuizWorking_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("notice"); // what brings it up
+        for (const char *form : {"Form4", "Form48"})
+            for (const char *notice :
+                 {"no chapter", "first question", "end of the chapter", "review without a chapter"})
+                QTest::addRow("%s, %s", form, notice) << form << notice;
+    }
+    void noticesLeaveTheQuizWorking()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, notice);
+        const quiz::Bank &bank =
+            quiz::banks(form == QLatin1String("Form4") ? QStringLiteral("vb") : QStringLiteral("basics")).front();
+        const int n = int(bank.questions.size());
+        const bool end = notice == QLatin1String("end of the chapter");
+        QVERIFY(toEmptyQuiz(form));
+        QString hintForm = QStringLiteral("Form19"), expected;
+        if (notice == QLatin1String("no chapter")) {
+            QVERIFY(next(form));
+            expected = text(noChapterNotice);
+        } else if (notice == QLatin1String("review without a chapter")) {
+            QVERIFY(click(form, QStringLiteral("Command1")));
+            hintForm = QStringLiteral("Form29");
+            expected = text(noReviewChapterNotice);
+        } else {
+            QVERIFY(pick(form, bank.chapter));
+            if (end) {
+                for (int q = 1; q <= n + 1; ++q)
+                    QVERIFY(next(form));
+                expected = text(endOfChapterNotice);
+            } else {
+                QVERIFY(previous(form));
+                expected = firstQuestionNotice(form);
+            }
+        }
+        const QPointer<Form> over = Forms::find(hintForm);
+        QVERIFY2(over && over->isVisible(), qPrintable(hintForm));
+        COMPARE_SHOWN(over, QStringLiteral("Label1"), expected);
+
+        FIND(ComboBox, combo, window(form), QStringLiteral("Combo1"));
+        if (combo->text().isEmpty())
+            QVERIFY(pick(form, bank.chapter));
+        const int q = end ? n - 1 : 1;
+        QVERIFY(end ? previous(form) : next(form));
+        COMPARE_SHOWN(form, QStringLiteral("Text1"), bank.questions.at(q - 1).lines.join(QStringLiteral("\r\n")));
+        QVERIFY(answer(form, QLatin1Char('C')));
+        COMPARE_SHOWN(form, slot(form, q), QStringLiteral("C"));
+        QVERIFY(window(form)->isVisible());
+        QVERIFY2(over && over->isVisible(), qPrintable(hintForm));
+        COMPARE_SHOWN(over, QStringLiteral("Label1"), expected);
+    }
+
+    // The hint window on show takes each next notice of the quiz window in place: the one window,
+    // on show all along, with the new text, centred. The end of the chapter writes nothing and
+    // brings up the window with the notice it holds; a notice after the end of the chapter is
+    // written into that window, centred where the window is designed left-aligned.
+    void openHintTakesTheNextNotice_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("Form4") << QStringLiteral("Form4");
+        QTest::newRow("Form48") << QStringLiteral("Form48");
+    }
+    void openHintTakesTheNextNotice()
+    {
+        QFETCH(QString, form);
+        const quiz::Bank &bank =
+            quiz::banks(form == QLatin1String("Form4") ? QStringLiteral("vb") : QStringLiteral("basics")).front();
+        const int n = int(bank.questions.size());
+        const QString noChapter = text(noChapterNotice), first = firstQuestionNotice(form);
+        QVERIFY(toEmptyQuiz(form));
+        QVERIFY(next(form));
+        const QPointer<Form> open = Forms::find(QStringLiteral("Form19"));
+        QVERIFY(hintShows(open, noChapter, Align::Center, QStringLiteral("no chapter")));
+
+        QVERIFY(pick(form, bank.chapter));
+        QVERIFY(previous(form));
+        QVERIFY(hintShows(open, first, Align::Center, QStringLiteral("the first question after no chapter")));
+        QVERIFY(emptyChapterBox(form));
+        QVERIFY(next(form));
+        QVERIFY(hintShows(open, noChapter, Align::Center, QStringLiteral("no chapter after the first question")));
+        QCOMPARE(window(form)->quizQuestion(), std::int16_t(1));
+        // A step back at the first question with no chapter: both notices in turn, the last stays.
+        QVERIFY(previous(form));
+        QVERIFY(hintShows(open, first, Align::Center, QStringLiteral("both notices")));
+        QCOMPARE(window(form)->quizQuestion(), std::int16_t(1));
+
+        QVERIFY(pick(form, bank.chapter));
+        for (int q = 1; q <= n + 1; ++q)
+            QVERIFY(next(form));
+        QCOMPARE(window(form)->quizQuestion(), std::int16_t(n));
+        QVERIFY(hintShows(open, first, Align::Center, QStringLiteral("the end of the chapter, a notice open")));
+
+        QVERIFY(click(QStringLiteral("Form19"), QStringLiteral("Command1")));
+        QVERIFY(!Forms::isLoaded(QStringLiteral("Form19")));
+        QVERIFY(next(form));
+        const QPointer<Form> again = Forms::find(QStringLiteral("Form19"));
+        QVERIFY(hintShows(again, text(endOfChapterNotice), Align::Left, QStringLiteral("the end of the chapter")));
+        QVERIFY(emptyChapterBox(form));
+        QVERIFY(next(form));
+        QVERIFY(hintShows(again, noChapter, Align::Center, QStringLiteral("no chapter after the end of the chapter")));
     }
 
     void reviewOfAllRightAndOfNothing_data()
