@@ -667,7 +667,7 @@ private slots:
 
     // The hint window on show takes each next notice of the quiz window in place: the one window,
     // on show all along, with the new text, centred. The end of the chapter writes nothing and
-    // brings up the window with the notice it holds; a notice after the end of the chapter is
+    // brings up the window with the notice it holds; each notice after the end of the chapter is
     // written into that window, centred where the window is designed left-aligned.
     void openHintTakesTheNextNotice_data()
     {
@@ -705,14 +705,25 @@ private slots:
         QCOMPARE(window(form)->quizQuestion(), std::int16_t(n));
         QVERIFY(hintShows(open, first, Align::Center, QStringLiteral("the end of the chapter, a notice open")));
 
+        // Each notice written into the window that the end of the chapter brought up as designed.
         QVERIFY(click(QStringLiteral("Form19"), QStringLiteral("Command1")));
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form19")));
         QVERIFY(next(form));
         const QPointer<Form> again = Forms::find(QStringLiteral("Form19"));
         QVERIFY(hintShows(again, text(endOfChapterNotice), Align::Left, QStringLiteral("the end of the chapter")));
+        for (int q = n - 1; q >= 1; --q)
+            QVERIFY(previous(form));
+        QVERIFY(previous(form));
+        QVERIFY(hintShows(again, first, Align::Center, QStringLiteral("the first question after the end")));
+
+        QVERIFY(click(QStringLiteral("Form19"), QStringLiteral("Command1")));
+        for (int q = 2; q <= n + 1; ++q)
+            QVERIFY(next(form));
+        const QPointer<Form> third = Forms::find(QStringLiteral("Form19"));
+        QVERIFY(hintShows(third, text(endOfChapterNotice), Align::Left, QStringLiteral("the end once more")));
         QVERIFY(emptyChapterBox(form));
         QVERIFY(next(form));
-        QVERIFY(hintShows(again, noChapter, Align::Center, QStringLiteral("no chapter after the end of the chapter")));
+        QVERIFY(hintShows(third, noChapter, Align::Center, QStringLiteral("no chapter after the end of the chapter")));
     }
 
     void reviewOfAllRightAndOfNothing_data()
