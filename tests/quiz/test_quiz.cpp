@@ -4,6 +4,7 @@
 #include "quiz/bank.h"
 #include "quiz/quizcard.h"
 #include "quiz/quizkeys.h"
+#include "quiz/reviewrows.h"
 #include "quiz/windows.h"
 
 #include <QApplication>
@@ -24,6 +25,19 @@ QuizWindow *window(const QString &form) { return Forms::get<QuizWindow>(form); }
 QString text(const char16_t *s)
 {
     return QString::fromUtf16(s);
+}
+
+// The notices of the quiz windows, as the course book words them: a step with no chapter chosen,
+// a step back at the first question (the Visual Basic quiz's and the public-basics quiz's), the
+// end of a chapter (the hint window as it is designed), "评析" with no chapter chosen.
+inline constexpr const char16_t *noChapterNotice = u"请先选择测验章节！";
+inline constexpr const char16_t *vbFirstQuestionNotice = u"请单击“下一题”按钮";
+inline constexpr const char16_t *basicsFirstQuestionNotice = u"请单击“下一题”按钮！";
+inline constexpr const char16_t *endOfChapterNotice = u"\u3000本部分测验完毕！请单击“评析”按钮查看自己的测验结果。";
+inline constexpr const char16_t *noReviewChapterNotice = u"你必须先选择测验章节！";
+QString firstQuestionNotice(const QString &form)
+{
+    return text(form == QLatin1String("Form48") ? basicsFirstQuestionNotice : vbFirstQuestionNotice);
 }
 
 // The quiz chapters as the book gives them, and the quiz window of each: the Visual Basic
@@ -50,6 +64,15 @@ QString slot(const QString &form, int q)
 {
     return QString::fromLatin1(
         (form == QLatin1String("Form48") ? quizbook::basicsCardSlots : quizbook::vbCardSlots)[q - 1]);
+}
+// The book's review row of number k for a chapter, or for the name typed into a chapter box;
+// null where it lists none.
+const quizbook::ReviewRow *reviewRow(const QString &chapter, int k)
+{
+    for (const quizbook::ReviewRow &row : quizbook::reviewRows)
+        if (row.number == k && text(row.chapter) == chapter)
+            return &row;
+    return nullptr;
 }
 // The review window's labels of question q (1..40) and cells of section k (from 0), by the book's names.
 QString reviewNumber(int q)
@@ -163,7 +186,7 @@ bool sameColours(const TextArea *box, const QPalette &before)
 {
     return testing::passed([&] {
         FIND(OptionButton, option, window(form), QStringLiteral("Optbutton(%1)").arg(letter.unicode() - u'A'));
-        QTest::mouseClick(option, Qt::LeftButton);
+        QVERIFY(click(option));
     });
 }
 
@@ -258,6 +281,64 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
                  qPrintable(where + QLatin1String(": ") + shown));
         QVERIFY(reviewBoxLook(Align::Left, text(quizbook::reviewQuestionFace), quizbook::reviewQuestionSize, where,
                               colours));
+    });
+}
+
+// The review's question box with the book's row: its first line exactly, as many lines, and last
+// the key line with the row's own key. A known fault of the key line, where given, is expected.
+[[nodiscard]] bool reviewShowsRow(const quizbook::ReviewRow &row, const QString &where,
+                                  const char *knownKeyLineFault = nullptr)
+{
+    return testing::passed([&] {
+        FOUND(shown, testing::shown(QStringLiteral("Form3"), QStringLiteral("Text2")));
+        const QStringList lines = shown.split(QStringLiteral("\r\n"));
+        const QString seen = where + QLatin1String(": ") + shown;
+        QVERIFY2(lines.first() == text(row.firstLine), qPrintable(seen));
+        QVERIFY2(lines.size() == row.lines, qPrintable(QStringLiteral("%1 (%2 lines)").arg(seen).arg(row.lines)));
+        if (knownKeyLineFault)
+            QEXPECT_FAIL("", knownKeyLineFault, Continue);
+        QVERIFY2(lines.last() == QStringLiteral("正确答案：") + QLatin1Char(row.key), qPrintable(seen));
+    });
+}
+
+// A quiz window on show with its chapter box empty, as a learner finds it: the Visual Basic quiz
+// as the menu opens it; the public-basics quiz as "返回" from the review of one of its chapters
+// opens it.
+[[nodiscard]] bool toEmptyQuiz(const QString &form)
+{
+    return testing::passed([&] {
+        if (form == QLatin1String("Form48")) {
+            QVERIFY(pick(QStringLiteral("Form4"), quiz::banks(QStringLiteral("basics")).front().chapter));
+            QVERIFY(click(form, QStringLiteral("Command1")));
+            QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
+        }
+        QVERIFY2(window(form)->isVisible(), qPrintable(form));
+        COMPARE_SHOWN(form, QStringLiteral("Combo1"), QString());
+    });
+}
+
+// Empties the chapter box with the keyboard: a click into it, all its text chosen and rubbed out.
+[[nodiscard]] bool emptyChapterBox(const QString &form)
+{
+    return testing::passed([&] {
+        FIND(ComboBox, combo, window(form), QStringLiteral("Combo1"));
+        QVERIFY(click(combo->lineEdit()));
+        QVERIFY(testing::key(combo, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(testing::key(combo, Qt::Key_Backspace));
+        QCOMPARE(combo->text(), QString());
+    });
+}
+
+// The hint window `open`, on show all along (the one window of its name), showing `notice` in
+// this alignment.
+[[nodiscard]] bool hintShows(const QPointer<Form> &open, const QString &notice, Align align, const QString &where)
+{
+    return testing::passed([&] {
+        QVERIFY2(open && Forms::find(QStringLiteral("Form19")) == open.data(), qPrintable(where));
+        QVERIFY2(open->isVisible(), qPrintable(where));
+        FIND(Label, label, open.data(), QStringLiteral("Label1"));
+        QVERIFY2(label->caption() == notice, qPrintable(where + QLatin1String(": ") + label->caption()));
+        QVERIFY2(label->align() == align, qPrintable(where));
     });
 }
 
@@ -449,10 +530,10 @@ private slots:
         QVERIFY(answerAll(f, QStringLiteral("ABC")));
         FIND(ComboBox, combo, window(f), QStringLiteral("Combo1"));
         for (const QString &typed : {QStringLiteral("菜单程序设计"), QStringLiteral("软件工程基础")}) {
-            combo->setFocus();
-            combo->lineEdit()->selectAll();
+            QVERIFY(click(combo->lineEdit()));
+            QVERIFY(testing::key(combo, Qt::Key_A, Qt::ControlModifier));
             QVERIFY(testing::typeText(combo, typed));
-            QTest::keyClick(combo, Qt::Key_Return);
+            QVERIFY(testing::key(combo, Qt::Key_Return));
             QVERIFY(next(f));
             QVERIFY(window(f)->isVisible());
             QVERIFY(!Forms::isLoaded(QStringLiteral("Form48")) || Forms::find(QStringLiteral("Form48"))->isHidden());
@@ -493,16 +574,16 @@ private slots:
         QCOMPARE(before.at(0).left(2), QStringLiteral("2."));
 
         FIND(ComboBox, combo, w, QStringLiteral("Combo1"));
-        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        QVERIFY(click(combo->lineEdit()));
         QCOMPARE(QApplication::focusWidget(), combo);
-        QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(testing::key(combo, Qt::Key_A, Qt::ControlModifier));
         QVERIFY(testing::typeText(combo, typed));
         QCOMPARE(combo->text(), typed);
         if (byTab) {
-            QTest::keyClick(combo, Qt::Key_Tab);
+            QVERIFY(testing::key(combo, Qt::Key_Tab));
         } else {
             FIND(TextArea, question, w, QStringLiteral("Text1"));
-            QTest::mouseClick(question->viewport(), Qt::LeftButton);
+            QVERIFY(click(question->viewport()));
         }
         QVERIFY(w->isVisible());
         QVERIFY(!Forms::isLoaded(twin) || Forms::find(twin)->isHidden());
@@ -525,6 +606,124 @@ private slots:
         QVERIFY(notice->isVisible());
         QVERIFY(window(f)->isVisible());
         QVERIFY(!Forms::isLoaded(QStringLiteral("Form3")));
+    }
+
+    // Every notice a quiz window shows over itself leaves the window working under it: while the
+    // notice is on show, the quiz window takes the learner's clicks (a chapter chosen, a step to a
+    // question, an option that marks the card), and the notice stays on show with its text.
+    void noticesLeaveTheQuizWorking_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("notice"); // what brings it up
+        for (const char *form : {"Form4", "Form48"})
+            for (const char *notice :
+                 {"no chapter", "first question", "end of the chapter", "review without a chapter"})
+                QTest::addRow("%s, %s", form, notice) << form << notice;
+    }
+    void noticesLeaveTheQuizWorking()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, notice);
+        const quiz::Bank &bank =
+            quiz::banks(form == QLatin1String("Form4") ? QStringLiteral("vb") : QStringLiteral("basics")).front();
+        const int n = int(bank.questions.size());
+        const bool end = notice == QLatin1String("end of the chapter");
+        QVERIFY(toEmptyQuiz(form));
+        QString hintForm = QStringLiteral("Form19"), expected;
+        if (notice == QLatin1String("no chapter")) {
+            QVERIFY(next(form));
+            expected = text(noChapterNotice);
+        } else if (notice == QLatin1String("review without a chapter")) {
+            QVERIFY(click(form, QStringLiteral("Command1")));
+            hintForm = QStringLiteral("Form29");
+            expected = text(noReviewChapterNotice);
+        } else {
+            QVERIFY(pick(form, bank.chapter));
+            if (end) {
+                for (int q = 1; q <= n + 1; ++q)
+                    QVERIFY(next(form));
+                expected = text(endOfChapterNotice);
+            } else {
+                QVERIFY(previous(form));
+                expected = firstQuestionNotice(form);
+            }
+        }
+        const QPointer<Form> over = Forms::find(hintForm);
+        QVERIFY2(over && over->isVisible(), qPrintable(hintForm));
+        COMPARE_SHOWN(over, QStringLiteral("Label1"), expected);
+
+        FIND(ComboBox, combo, window(form), QStringLiteral("Combo1"));
+        if (combo->text().isEmpty())
+            QVERIFY(pick(form, bank.chapter));
+        const int q = end ? n - 1 : 1;
+        QVERIFY(end ? previous(form) : next(form));
+        COMPARE_SHOWN(form, QStringLiteral("Text1"), bank.questions.at(q - 1).lines.join(QStringLiteral("\r\n")));
+        QVERIFY(answer(form, QLatin1Char('C')));
+        COMPARE_SHOWN(form, slot(form, q), QStringLiteral("C"));
+        QVERIFY(window(form)->isVisible());
+        QVERIFY2(over && over->isVisible(), qPrintable(hintForm));
+        COMPARE_SHOWN(over, QStringLiteral("Label1"), expected);
+    }
+
+    // The hint window on show takes each next notice of the quiz window in place: the one window,
+    // on show all along, with the new text, centred. The end of the chapter writes nothing and
+    // brings up the window with the notice it holds; each notice after the end of the chapter is
+    // written into that window, centred where the window is designed left-aligned.
+    void openHintTakesTheNextNotice_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("Form4") << QStringLiteral("Form4");
+        QTest::newRow("Form48") << QStringLiteral("Form48");
+    }
+    void openHintTakesTheNextNotice()
+    {
+        QFETCH(QString, form);
+        const quiz::Bank &bank =
+            quiz::banks(form == QLatin1String("Form4") ? QStringLiteral("vb") : QStringLiteral("basics")).front();
+        const int n = int(bank.questions.size());
+        const QString noChapter = text(noChapterNotice), first = firstQuestionNotice(form);
+        QVERIFY(toEmptyQuiz(form));
+        QVERIFY(next(form));
+        const QPointer<Form> open = Forms::find(QStringLiteral("Form19"));
+        QVERIFY(hintShows(open, noChapter, Align::Center, QStringLiteral("no chapter")));
+
+        QVERIFY(pick(form, bank.chapter));
+        QVERIFY(previous(form));
+        QVERIFY(hintShows(open, first, Align::Center, QStringLiteral("the first question after no chapter")));
+        QVERIFY(emptyChapterBox(form));
+        QVERIFY(next(form));
+        QVERIFY(hintShows(open, noChapter, Align::Center, QStringLiteral("no chapter after the first question")));
+        QCOMPARE(window(form)->quizQuestion(), std::int16_t(1));
+        // A step back at the first question with no chapter: both notices in turn, the last stays.
+        QVERIFY(previous(form));
+        QVERIFY(hintShows(open, first, Align::Center, QStringLiteral("both notices")));
+        QCOMPARE(window(form)->quizQuestion(), std::int16_t(1));
+
+        QVERIFY(pick(form, bank.chapter));
+        for (int q = 1; q <= n + 1; ++q)
+            QVERIFY(next(form));
+        QCOMPARE(window(form)->quizQuestion(), std::int16_t(n));
+        QVERIFY(hintShows(open, first, Align::Center, QStringLiteral("the end of the chapter, a notice open")));
+
+        // Each notice written into the window that the end of the chapter brought up as designed.
+        QVERIFY(click(QStringLiteral("Form19"), QStringLiteral("Command1")));
+        QVERIFY(!Forms::isLoaded(QStringLiteral("Form19")));
+        QVERIFY(next(form));
+        const QPointer<Form> again = Forms::find(QStringLiteral("Form19"));
+        QVERIFY(hintShows(again, text(endOfChapterNotice), Align::Left, QStringLiteral("the end of the chapter")));
+        for (int q = n - 1; q >= 1; --q)
+            QVERIFY(previous(form));
+        QVERIFY(previous(form));
+        QVERIFY(hintShows(again, first, Align::Center, QStringLiteral("the first question after the end")));
+
+        QVERIFY(click(QStringLiteral("Form19"), QStringLiteral("Command1")));
+        for (int q = 2; q <= n + 1; ++q)
+            QVERIFY(next(form));
+        const QPointer<Form> third = Forms::find(QStringLiteral("Form19"));
+        QVERIFY(hintShows(third, text(endOfChapterNotice), Align::Left, QStringLiteral("the end once more")));
+        QVERIFY(emptyChapterBox(form));
+        QVERIFY(next(form));
+        QVERIFY(hintShows(third, noChapter, Align::Center, QStringLiteral("no chapter after the end of the chapter")));
     }
 
     void reviewOfAllRightAndOfNothing_data()
@@ -723,8 +922,8 @@ private slots:
         QVERIFY(w->isVisible());
         FIND(ComboBox, combo, w, QStringLiteral("Combo1"));
         const QString typed = QStringLiteral("测验");
-        combo->setFocus();
-        combo->lineEdit()->selectAll();
+        QVERIFY(click(combo->lineEdit()));
+        QVERIFY(testing::key(combo, Qt::Key_A, Qt::ControlModifier));
         QVERIFY(testing::typeText(combo, typed));
         QCOMPARE(combo->text(), typed);
         QString letters;
@@ -764,9 +963,12 @@ private slots:
     }
 
     // The review's question box at every number of every chapter: forward from 1 to the chapter's
-    // last, back to 1, and on past the last to 25. Each number with a question shows it, its
-    // number first and its key last, left aligned in the face and size of a question and in the
-    // box's own colours; a number past the chapter leaves the text and the look as they were.
+    // last, back to 1, and on past the last to 25. Each number with a question shows the book's
+    // row of that chapter and number (its first line, its number of lines, its key line last, with
+    // the row's own key), left aligned in the face and size of a question and in the box's own
+    // colours, while the key row of the card keeps the quiz's key of that question (the two differ
+    // in Visual Basic程序设计基础 11 and 数据结构与算法 15); a number past the chapter leaves the
+    // text and the look as they were.
     void reviewQuestionLookAtEveryNumber_data()
     {
         QTest::addColumn<int>("chapter");
@@ -783,14 +985,30 @@ private slots:
         testing::settle();
         FIND(TextArea, box, QStringLiteral("Form3"), QStringLiteral("Text2"));
         const QPalette colours = box->palette();
-        for (int k = 1; k <= n; ++k) {
-            QVERIFY(click(QStringLiteral("Form3"), reviewNumber(k)));
-            QVERIFY(reviewShowsQuestion(k, QStringLiteral("%1, number %2").arg(name).arg(k), colours));
-        }
-        for (int k = n - 1; k >= 1; --k) {
-            QVERIFY(click(QStringLiteral("Form3"), reviewNumber(k)));
-            QVERIFY(reviewShowsQuestion(k, QStringLiteral("%1, back at number %2").arg(name).arg(k), colours));
-        }
+        int rows = 0;
+        for (const quizbook::ReviewRow &row : quizbook::reviewRows)
+            rows += !row.typedName && text(row.chapter) == name;
+        QCOMPARE(rows, n); // the book lists a row for every question of the chapter
+        const QString keys = keysOf(chapter);
+        const auto atNumber = [&](int k, const QString &where) {
+            return testing::passed([&] {
+                QVERIFY(click(QStringLiteral("Form3"), reviewNumber(k)));
+                const quizbook::ReviewRow *row = reviewRow(name, k);
+                QVERIFY2(row, qPrintable(where));
+                QVERIFY(reviewShowsQuestion(k, where, colours));
+                // A known fault, reported: the text of 数据结构与算法 15 ends with the quiz's key B
+                // where the book's row has a key of its own, A. The failure is expected until the
+                // text is settled; a text that comes right makes the test fail here, to take this out.
+                const bool known = name == QStringLiteral("数据结构与算法") && k == 15;
+                QVERIFY(reviewShowsRow(
+                    *row, where, known ? "the text's key line is the quiz's key B, the row's own is A" : nullptr));
+                QVERIFY(testing::showsThere(where, QStringLiteral("Form3"), reviewKey(k), QString(keys.at(k - 1))));
+            });
+        };
+        for (int k = 1; k <= n; ++k)
+            QVERIFY(atNumber(k, QStringLiteral("%1, number %2").arg(name).arg(k)));
+        for (int k = n - 1; k >= 1; --k)
+            QVERIFY(atNumber(k, QStringLiteral("%1, back at number %2").arg(name).arg(k)));
         const QString one = box->text();
         for (int k = n + 1; k <= 25; ++k) {
             QVERIFY(click(QStringLiteral("Form3"), reviewNumber(k)));
@@ -948,7 +1166,7 @@ private slots:
         } else {
             name = chapterName(most) + QLatin1Char(' ');
             FIND(ComboBox, combo, window(quiz), QStringLiteral("Combo1"));
-            combo->setFocus();
+            QVERIFY(click(combo->lineEdit()));
             QVERIFY(testing::typeText(combo, name));
             QVERIFY(click(quiz, QStringLiteral("Command1")));
         }
@@ -1112,7 +1330,7 @@ private slots:
     {
         // The chapter box also takes typed text; "评析" hands it over unchanged.
         FIND(ComboBox, combo, window(QStringLiteral("Form4")), QStringLiteral("Combo1"));
-        combo->setFocus();
+        QVERIFY(click(combo->lineEdit()));
         QVERIFY(testing::typeText(combo, QStringLiteral("数据与数据运算")));
         QVERIFY(click(QStringLiteral("Form4"), QStringLiteral("Command1")));
         COMPARE_FOUND(reviewCaption(QStringLiteral("Label2")), QStringLiteral("数据与数据运算"));
@@ -1125,6 +1343,9 @@ private slots:
             QCOMPARE(box->text(), before);
         }
         QVERIFY(click(QStringLiteral("Form3"), reviewNumber(16)));
+        const quizbook::ReviewRow *row = reviewRow(QStringLiteral("数据与数据运算"), 16);
+        QVERIFY(row && row->typedName);
+        QVERIFY(reviewShowsRow(*row, QStringLiteral("the typed name, number 16")));
         QCOMPARE(box->text(), QStringLiteral("16.下列运算符中，（）都属于关系运算符\r\n"
                                              "(A) >  <  =  >=  <=  $  <>  +  ==\r\n"
                                              "(B) >  <  =  >=   -  $  <>  #  ==\r\n"
