@@ -285,9 +285,8 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
 }
 
 // The review's question box with the book's row: its first line exactly, as many lines, and last
-// the key line with the row's own key. A known fault of the key line, where given, is expected.
-[[nodiscard]] bool reviewShowsRow(const quizbook::ReviewRow &row, const QString &where,
-                                  const char *knownKeyLineFault = nullptr)
+// the key line with the row's own key.
+[[nodiscard]] bool reviewShowsRow(const quizbook::ReviewRow &row, const QString &where)
 {
     return testing::passed([&] {
         FOUND(shown, testing::shown(QStringLiteral("Form3"), QStringLiteral("Text2")));
@@ -295,8 +294,6 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
         const QString seen = where + QLatin1String(": ") + shown;
         QVERIFY2(lines.first() == text(row.firstLine), qPrintable(seen));
         QVERIFY2(lines.size() == row.lines, qPrintable(QStringLiteral("%1 (%2 lines)").arg(seen).arg(row.lines)));
-        if (knownKeyLineFault)
-            QEXPECT_FAIL("", knownKeyLineFault, Continue);
         QVERIFY2(lines.last() == QStringLiteral("正确答案：") + QLatin1Char(row.key), qPrintable(seen));
     });
 }
@@ -967,8 +964,8 @@ private slots:
     // row of that chapter and number (its first line, its number of lines, its key line last, with
     // the row's own key), left aligned in the face and size of a question and in the box's own
     // colours, while the key row of the card keeps the quiz's key of that question (the two differ
-    // in Visual Basic程序设计基础 11 and 数据结构与算法 15); a number past the chapter leaves the
-    // text and the look as they were.
+    // in Visual Basic程序设计基础 11, whose row is another question); a number past the chapter
+    // leaves the text and the look as they were.
     void reviewQuestionLookAtEveryNumber_data()
     {
         QTest::addColumn<int>("chapter");
@@ -996,12 +993,13 @@ private slots:
                 const quizbook::ReviewRow *row = reviewRow(name, k);
                 QVERIFY2(row, qPrintable(where));
                 QVERIFY(reviewShowsQuestion(k, where, colours));
-                // A known fault, reported: the text of 数据结构与算法 15 ends with the quiz's key B
-                // where the book's row has a key of its own, A. The failure is expected until the
-                // text is settled; a text that comes right makes the test fail here, to take this out.
-                const bool known = name == QStringLiteral("数据结构与算法") && k == 15;
-                QVERIFY(reviewShowsRow(
-                    *row, where, known ? "the text's key line is the quiz's key B, the row's own is A" : nullptr));
+                // 数据结构与算法 15: the book's row ends "正确答案：A", a wrong answer (3 leaves
+                // make 2 nodes of degree two; with the 8 of degree one, 13 nodes: option B). The
+                // review shows B, the key the quiz judges by.
+                quizbook::ReviewRow expected = *row;
+                if (name == QStringLiteral("数据结构与算法") && k == 15)
+                    expected.key = 'B';
+                QVERIFY(reviewShowsRow(expected, where));
                 QVERIFY(testing::showsThere(where, QStringLiteral("Form3"), reviewKey(k), QString(keys.at(k - 1))));
             });
         };
