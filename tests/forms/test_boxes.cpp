@@ -92,9 +92,9 @@ private slots:
         QVERIFY(placeOn(login, screen));
         const QString typed = QStringLiteral("1234567890").repeated(1000);
         FIND(TextBox, ticket, windows::Login, QStringLiteral("Text1"));
-        ticket->setFocus();
         QApplication::clipboard()->setText(typed);
-        QTest::keyClick(ticket, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(click(ticket));
+        QVERIFY(testing::key(ticket, Qt::Key_V, Qt::ControlModifier));
         testing::SeenBox seen;
         bool scrolls = false;
         testing::answerNextBox(QStringLiteral("否"), &seen, [&scrolls] {
@@ -126,9 +126,10 @@ private slots:
         QVERIFY(placeOn(chapters, screen));
         // No overview on show: the way into the exercises asks for a chapter first.
         FIND(TextArea, overview, windows::Chapters, QStringLiteral("Text1"));
-        overview->setFocus();
-        overview->selectAll();
-        QTest::keyClick(overview, Qt::Key_Delete);
+        QVERIFY(click(overview));
+        QVERIFY(testing::key(overview, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(testing::key(overview, Qt::Key_Delete));
+        COMPARE_SHOWN(windows::Chapters, QStringLiteral("Text1"), QString());
         testing::SeenBox seen;
         testing::answerNextBox(QStringLiteral("确定"), &seen);
         QVERIFY(click(windows::Chapters, QStringLiteral("Command1")));
