@@ -307,21 +307,33 @@ private slots:
                                                                        leadsTo + QStringLiteral(", not the one left")));
     }
 
-    // Every hint window is shown modeless, as the learner meets it: the window it speaks for, under
-    // it, still takes the learner's next click while the hint is on show. The paper's countdown
-    // warns at 4 minutes left and tells the time is up at 0, counting down from 89 once a tick.
-    void hintWindowsLeaveTheWindowUnderThemInReach_data()
+    // Every hint window, the commentary and the reference program are shown modeless, as the
+    // learner meets them: the window under one still takes the learner's next click while it is on
+    // show. The paper's countdown warns at 4 minutes left and tells the time is up at 0, counting
+    // down from 89 once a tick.
+    void smallWindowsLeaveTheWindowUnderThemInReach_data()
     {
         QTest::addColumn<Route>("route");
         QTest::addColumn<int>("minuteTicks"); // of the paper of set 1, after the route
-        QTest::addColumn<QString>("hint");
-        QTest::addColumn<Route>("next"); // the click on the window under the hint
+        QTest::addColumn<QString>("beside");
+        QTest::addColumn<Route>("next"); // the click on the window under it
         const QString paper = papers::formName(1);
         const Route toPaper{tap(menuForm, "Command4"), tap(chooser, "Command2")};
         const Route intoExercises{tap(menuForm, "Command1"), tap("Form2", "Optton(3)"), row("Form2", "List1", 2),
                                   tap("Form2", "Command1")};
         const Route toOperations =
             intoExercises + Route{tap("Form58", "Command1"), pick("Form6", "Combo3", study::kinds::Operation)};
+        // 按钮控件和选择控件, its second section, has application exercises.
+        const Route toApplications{tap(menuForm, "Command1"), tap("Form2", "Optton(5)"),
+                                   row("Form2", "List1", 1),  tap("Form2", "Command1"),
+                                   tap("Form58", "Command1"), pick("Form6", "Combo3", study::kinds::Application)};
+        const Route toTask{tap(menuForm, "Command4"),
+                           tap(chooser, "Option2"),
+                           tap(chooser, "Command2"),
+                           tap("Form12", "Command2"),
+                           typeInto("Form14", "Text1", ticket),
+                           tap("Form14", "Command1"),
+                           tap("Form15", "Command1")};
         QTest::newRow("Form17, five minutes left") << toPaper << 89 - 4 << "Form17" << Route{tap(paper, "Command1(1)")};
         QTest::newRow("Form18, the time is up: 交卷 still answers")
             << toPaper << 89 << "Form18" << Route{tap(paper, "Command2")};
@@ -337,21 +349,19 @@ private slots:
             << Route{tap("Form6", "cmd(1)")};
         QTest::newRow("Form58, the way into the exercises")
             << intoExercises << 0 << "Form58" << Route{tap("Form6", "cmd(1)")};
-        QTest::newRow("Form46, the computer-based exam's about") << Route{tap(menuForm, "Command4"),
-                                                                          tap(chooser, "Option2"),
-                                                                          tap(chooser, "Command2"),
-                                                                          tap("Form12", "Command2"),
-                                                                          typeInto("Form14", "Text1", ticket),
-                                                                          tap("Form14", "Command1"),
-                                                                          tap("Form15", "Command1"),
-                                                                          fromMenu("Form16", "HELP", "KSGY")}
-                                                                 << 0 << "Form46" << Route{tap("Form16", "Command2")};
+        QTest::newRow("Form46, the computer-based exam's about")
+            << toTask + Route{fromMenu("Form16", "HELP", "KSGY")} << 0 << "Form46" << Route{tap("Form16", "Command2")};
+        QTest::newRow("Form9, the commentary of an exercise")
+            << intoExercises + Route{tap("Form58", "Command1"), tap("Form6", "cmd(1)"), tap("Form6", "Command1")} << 0
+            << "Form9" << Route{tap("Form6", "cmd(1)")};
+        QTest::newRow("Form51, the reference program of an application exercise")
+            << toApplications + Route{tap("Form8", "Command1")} << 0 << "Form51" << Route{tap("Form8", "Command3")};
     }
-    void hintWindowsLeaveTheWindowUnderThemInReach()
+    void smallWindowsLeaveTheWindowUnderThemInReach()
     {
         QFETCH(Route, route);
         QFETCH(int, minuteTicks);
-        QFETCH(QString, hint);
+        QFETCH(QString, beside);
         QFETCH(Route, next);
         // The login's question whether the ticket is right: yes.
         setMessageBoxResponder(
@@ -365,8 +375,8 @@ private slots:
             for (int t = 0; t < minuteTicks; ++t)
                 minutes->tick();
         }
-        FIND_WINDOW(shownHint, hint);
-        QVERIFY(shownHint->isVisible());
+        FIND_WINDOW(shown, beside);
+        QVERIFY(shown->isVisible());
         for (const Step &step : next)
             QVERIFY(take(step));
     }
