@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 
 using namespace vb;
 using testing::click;
@@ -22,6 +23,8 @@ using testing::find;
 namespace {
 const QString menuForm = QStringLiteral("Form59");
 const QString chooser = QStringLiteral("Form10");
+// The one ticket number the login of the computer-based exam accepts.
+const QString ticket = QStringLiteral("530846125836");
 
 [[nodiscard]] bool typeSet(const QString &text)
 {
@@ -43,30 +46,48 @@ int topLevelsNamed(const QString &name)
 }
 
 // One step of the learner's way to a window: a click on a control, an item chosen in a combo box's
-// list, or a row clicked in a list box.
+// list, a row clicked in a list box, a text typed into a box clicked first, or an item chosen from
+// a menu of the window's menu bar (`control` names the menu).
 struct Step {
     QString form, control;
     QString choice;
     int row = -1;
+    QString typed;
+    QString menuItem;
 };
 using Route = QList<Step>;
 Step tap(const QString &form, const QString &control)
 {
-    return {form, control, {}, -1};
+    return {form, control, {}, -1, {}, {}};
 }
 Step pick(const QString &form, const QString &combo, const QString &item)
 {
-    return {form, combo, item, -1};
+    return {form, combo, item, -1, {}, {}};
 }
 Step row(const QString &form, const QString &list, int k)
 {
-    return {form, list, {}, k};
+    return {form, list, {}, k, {}, {}};
+}
+Step typeInto(const QString &form, const QString &box, const QString &text)
+{
+    return {form, box, {}, -1, text, {}};
+}
+Step fromMenu(const QString &form, const QString &menu, const QString &item)
+{
+    return {form, menu, {}, -1, {}, item};
 }
 
 [[nodiscard]] bool take(const Step &s)
 {
     return testing::passed([&] {
-        if (s.row >= 0) {
+        if (!s.typed.isEmpty()) {
+            FIND(QWidget, box, s.form, s.control);
+            QVERIFY(click(box));
+            QVERIFY(testing::typeText(box, s.typed));
+        } else if (!s.menuItem.isEmpty()) {
+            FIND_WINDOW(window, s.form);
+            QVERIFY(testing::chooseFromMenuBar(window, s.control, s.menuItem));
+        } else if (s.row >= 0) {
             FIND(ListBox, list, s.form, s.control);
             QVERIFY(testing::clickRow(list, s.row));
         } else if (!s.choice.isEmpty()) {
@@ -286,6 +307,80 @@ private slots:
                                                                        leadsTo + QStringLiteral(", not the one left")));
     }
 
+    // Every hint window, the commentary and the reference program are shown modeless, as the
+    // learner meets them: the window under one still takes the learner's next click while it is on
+    // show. The paper's countdown warns at 4 minutes left and tells the time is up at 0, counting
+    // down from 89 once a tick.
+    void smallWindowsLeaveTheWindowUnderThemInReach_data()
+    {
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<int>("minuteTicks"); // of the paper of set 1, after the route
+        QTest::addColumn<QString>("beside");
+        QTest::addColumn<Route>("next"); // the click on the window under it
+        const QString paper = papers::formName(1);
+        const Route toPaper{tap(menuForm, "Command4"), tap(chooser, "Command2")};
+        const Route intoExercises{tap(menuForm, "Command1"), tap("Form2", "Optton(3)"), row("Form2", "List1", 2),
+                                  tap("Form2", "Command1")};
+        const Route toOperations =
+            intoExercises + Route{tap("Form58", "Command1"), pick("Form6", "Combo3", study::kinds::Operation)};
+        // 按钮控件和选择控件, its second section, has application exercises.
+        const Route toApplications{tap(menuForm, "Command1"), tap("Form2", "Optton(5)"),
+                                   row("Form2", "List1", 1),  tap("Form2", "Command1"),
+                                   tap("Form58", "Command1"), pick("Form6", "Combo3", study::kinds::Application)};
+        const Route toTask{tap(menuForm, "Command4"),
+                           tap(chooser, "Option2"),
+                           tap(chooser, "Command2"),
+                           tap("Form12", "Command2"),
+                           typeInto("Form14", "Text1", ticket),
+                           tap("Form14", "Command1"),
+                           tap("Form15", "Command1")};
+        QTest::newRow("Form17, five minutes left") << toPaper << 89 - 4 << "Form17" << Route{tap(paper, "Command1(1)")};
+        QTest::newRow("Form18, the time is up: 交卷 still answers")
+            << toPaper << 89 << "Form18" << Route{tap(paper, "Command2")};
+        QTest::newRow("Form19, the paper's 上一题 on no question")
+            << toPaper + Route{tap(paper, "Command1(0)")} << 0 << "Form19" << Route{tap(paper, "Command1(1)")};
+        QTest::newRow("Form29, a review asked for before a chapter")
+            << Route{tap(menuForm, "Command2"), tap("Form4", "Command1")} << 0 << "Form29"
+            << Route{pick("Form4", "Combo1", study::chapters().at(8).caption)};
+        QTest::newRow("Form30, an operation exercise's hint")
+            << toOperations + Route{tap("Form7", "Command1(0)")} << 0 << "Form30" << Route{tap("Form7", "Command1(1)")};
+        QTest::newRow("Form38, the exercise's 上一题 on no question")
+            << intoExercises + Route{tap("Form58", "Command1"), tap("Form6", "cmd(0)")} << 0 << "Form38"
+            << Route{tap("Form6", "cmd(1)")};
+        QTest::newRow("Form58, the way into the exercises")
+            << intoExercises << 0 << "Form58" << Route{tap("Form6", "cmd(1)")};
+        QTest::newRow("Form46, the computer-based exam's about")
+            << toTask + Route{fromMenu("Form16", "HELP", "KSGY")} << 0 << "Form46" << Route{tap("Form16", "Command2")};
+        QTest::newRow("Form9, the commentary of an exercise")
+            << intoExercises + Route{tap("Form58", "Command1"), tap("Form6", "cmd(1)"), tap("Form6", "Command1")} << 0
+            << "Form9" << Route{tap("Form6", "cmd(1)")};
+        QTest::newRow("Form51, the reference program of an application exercise")
+            << toApplications + Route{tap("Form8", "Command1")} << 0 << "Form51" << Route{tap("Form8", "Command3")};
+    }
+    void smallWindowsLeaveTheWindowUnderThemInReach()
+    {
+        QFETCH(Route, route);
+        QFETCH(int, minuteTicks);
+        QFETCH(QString, beside);
+        QFETCH(Route, next);
+        // The login's question whether the ticket is right: yes.
+        setMessageBoxResponder(
+            [](const MsgRequest &r) { return r.buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok; });
+        const auto answerOk =
+            qScopeGuard([] { setMessageBoxResponder([](const MsgRequest &) { return MsgAnswer::Ok; }); });
+        for (const Step &step : route)
+            QVERIFY(take(step));
+        if (minuteTicks) {
+            FIND(Timer, minutes, papers::formName(1), QStringLiteral("Timer1"));
+            for (int t = 0; t < minuteTicks; ++t)
+                minutes->tick();
+        }
+        FIND_WINDOW(shown, beside);
+        QVERIFY(shown->isVisible());
+        for (const Step &step : next)
+            QVERIFY(take(step));
+    }
+
     void chooserOpensInItsDesignAndLeadsBack()
     {
         QPointer<Form> oldMenu = Forms::find(menuForm);
@@ -373,6 +468,8 @@ private slots:
         QTest::newRow("computer-based, a set") << "第一套" << false << "Form12";
         QTest::newRow("computer-based, no set") << "Combo1" << false << "Form12";
     }
+    // The stand-ins stay defined for the rest of the run: the tests that go into the real paper
+    // windows or the computer-based exam come before this one.
     void chooserOpensTheChosenWindowByExactName()
     {
         QFETCH(QString, set);
@@ -414,7 +511,7 @@ private slots:
     {
         QVERIFY(click(menuForm, QStringLiteral("Command4")));
         FIND(ComboBox, combo, chooser, QStringLiteral("Combo1"));
-        combo->setCurrentIndex(9);
+        QVERIFY(testing::chooseInList(combo, combo->itemText(9)));
         QVERIFY(click(chooser, QStringLiteral("Command2")));
         QCOMPARE(Forms::loaded(), (QStringList{chooser, QStringLiteral("Form28")}));
     }

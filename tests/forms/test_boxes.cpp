@@ -7,13 +7,15 @@
 #include "forms/msgbox.h"
 #include "program/windows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QScrollBar>
+#include <QWindow>
 
 using namespace vb;
 using testing::click;
@@ -92,9 +94,9 @@ private slots:
         QVERIFY(placeOn(login, screen));
         const QString typed = QStringLiteral("1234567890").repeated(1000);
         FIND(TextBox, ticket, windows::Login, QStringLiteral("Text1"));
-        ticket->setFocus();
         QApplication::clipboard()->setText(typed);
-        QTest::keyClick(ticket, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(click(ticket));
+        QVERIFY(testing::key(ticket, Qt::Key_V, Qt::ControlModifier));
         testing::SeenBox seen;
         bool scrolls = false;
         testing::answerNextBox(QStringLiteral("否"), &seen, [&scrolls] {
@@ -126,9 +128,10 @@ private slots:
         QVERIFY(placeOn(chapters, screen));
         // No overview on show: the way into the exercises asks for a chapter first.
         FIND(TextArea, overview, windows::Chapters, QStringLiteral("Text1"));
-        overview->setFocus();
-        overview->selectAll();
-        QTest::keyClick(overview, Qt::Key_Delete);
+        QVERIFY(click(overview));
+        QVERIFY(testing::key(overview, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(testing::key(overview, Qt::Key_Delete));
+        COMPARE_SHOWN(windows::Chapters, QStringLiteral("Text1"), QString());
         testing::SeenBox seen;
         testing::answerNextBox(QStringLiteral("确定"), &seen);
         QVERIFY(click(windows::Chapters, QStringLiteral("Command1")));
@@ -162,6 +165,34 @@ private slots:
                  qPrintable(QStringLiteral("%1 from the middle").arg(off.y())));
         QVERIFY(!framed.intersects(bar->frameGeometry()));
         QVERIFY(bar->isVisible());
+    }
+
+    // A message box waits for its answer over every window of the program, not only over its own:
+    // while the exam bar's hand-in question is open, a click delivered through the main menu's
+    // window at its "同步训练" clicks nothing; once the question is answered, the same click goes in.
+    void aBoxBlocksEveryWindowOfTheProgram()
+    {
+        QVERIFY(Forms::show(windows::MainMenu));
+        QVERIFY(Forms::show(windows::ExamBar));
+        FIND_WINDOW(menu, windows::MainMenu);
+        FIND(QAbstractButton, study, menu, QStringLiteral("Command1"));
+        QSignalSpy clicked(study, &QAbstractButton::clicked);
+        QWindow *menuWindow = menu->windowHandle();
+        QVERIFY(menuWindow);
+        const QPoint at = study->mapTo(menu, study->rect().center());
+        bool boxInTheWay = false;
+        testing::SeenBox seen;
+        testing::answerNextBox(QStringLiteral("取消"), &seen, [&] {
+            boxInTheWay = testing::modalInTheWay(study) == QApplication::activeModalWidget();
+            QTest::mouseClick(menuWindow, Qt::LeftButton, {}, at);
+        });
+        QVERIFY(click(windows::ExamBar, QStringLiteral("Label6")));
+        QVERIFY(seen.shown);
+        QVERIFY(boxInTheWay);
+        QCOMPARE(clicked.count(), 0);
+        QVERIFY(menu->isVisible());
+        QTest::mouseClick(menuWindow, Qt::LeftButton, {}, at);
+        QCOMPARE(clicked.count(), 1);
     }
 
     void minimisedBoxComesBack_data()

@@ -195,10 +195,8 @@ QStringList seenIn(const QWidget *window)
         const auto inGroup = [option](const QWidget *w) {
             return qobject_cast<const OptionButton *>(w) && w->parentWidget() == option->parentWidget();
         };
-        for (int presses = 0; presses < 100 && !inGroup(QApplication::focusWidget()); ++presses) {
-            QWidget *at = QApplication::focusWidget();
-            QTest::keyClick(at ? at : window, Qt::Key_Tab);
-        }
+        for (int presses = 0; presses < 100 && !inGroup(QApplication::focusWidget()); ++presses)
+            QVERIFY(testing::key(window, Qt::Key_Tab));
         QVERIFY2(inGroup(QApplication::focusWidget()), "Tab never reaches the options");
     });
 }
@@ -214,8 +212,8 @@ QStringList seenIn(const QWidget *window)
             const QRect from(at->mapToGlobal(QPoint()), at->size());
             const QRect to(target->mapToGlobal(QPoint()), target->size());
             const bool column = from.left() <= to.right() && to.left() <= from.right();
-            QTest::keyClick(at, column ? (to.center().y() < from.center().y() ? Qt::Key_Up : Qt::Key_Down)
-                                       : (to.center().x() < from.center().x() ? Qt::Key_Left : Qt::Key_Right));
+            QVERIFY(testing::key(at, column ? (to.center().y() < from.center().y() ? Qt::Key_Up : Qt::Key_Down)
+                                            : (to.center().x() < from.center().x() ? Qt::Key_Left : Qt::Key_Right)));
             if (landedOn)
                 *landedOn << QApplication::focusWidget();
         }
@@ -849,7 +847,7 @@ private slots:
                 QList<const QWidget *> choices;
                 switch (way) {
                 case Way::Mouse:
-                    QTest::mouseClick(chosen, Qt::LeftButton);
+                    QVERIFY(testing::click(chosen));
                     choices << chosen;
                     break;
                 case Way::Toggle: {
@@ -869,7 +867,7 @@ private slots:
                     QVERIFY(keyboardIntoGroup(w, chosen));
                     QVERIFY(arrowTo(chosen));
                     QVERIFY(!chosen->isChecked()); // the arrow keys only moved the keyboard
-                    QTest::keyClick(chosen, Qt::Key_Space);
+                    QVERIFY(testing::key(chosen, Qt::Key_Space));
                     choices << chosen;
                     break;
                 }
@@ -946,7 +944,7 @@ private slots:
         QVERIFY(testing::click(form, QStringLiteral("cmd(1)")));
         FIND_WINDOW(w, form);
         FIND(OptionButton, chosen, w, QStringLiteral("Optbutton(%1)").arg(on));
-        QTest::mouseClick(chosen, Qt::LeftButton);
+        QVERIFY(testing::click(chosen));
         QVERIFY(chosen->isChecked());
         QVERIFY(testing::click(form, forward ? QStringLiteral("cmd(1)") : QStringLiteral("cmd(0)")));
 
@@ -969,6 +967,39 @@ private slots:
                           questions->at(shown - 1).lines.join(QStringLiteral("\r\n")));
             COMPARE_SHOWN(w, QStringLiteral("Text1"), QString());
         }
+    }
+
+    // A window shown application-modal over another window of the program takes the input of the
+    // window under it, as on a desktop: a click delivered through the main menu's window at its
+    // "同步训练" clicks nothing while the modal window is on show, and the same click opens the
+    // chapter window once the modal window is closed by its own button.
+    void aModalWindowBlocksTheWindowUnderIt()
+    {
+        QVERIFY(Forms::show(windows::MainMenu));
+        FIND_WINDOW(menu, windows::MainMenu);
+        FIND(Button, study, menu, QStringLiteral("Command1"));
+        QSignalSpy clicked(study, &QAbstractButton::clicked);
+        Form *over = Forms::get(windows::About);
+        QVERIFY(over);
+        over->setWindowModality(Qt::ApplicationModal);
+        QVERIFY(Forms::show(windows::About));
+        QVERIFY(QTest::qWaitForWindowExposed(over));
+        QCOMPARE(testing::modalInTheWay(study), over);
+        QWindow *menuWindow = menu->windowHandle();
+        QVERIFY(menuWindow);
+        const QPoint at = study->mapTo(menu, study->rect().center());
+        QCOMPARE(menu->childAt(at), study);
+        QTest::mouseClick(menuWindow, Qt::LeftButton, {}, at);
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(testing::windowsOnShow(), (QStringList{windows::About, windows::MainMenu}));
+
+        QVERIFY(testing::click(windows::About, QStringLiteral("Command1")));
+        testing::settle();
+        QVERIFY(!Forms::isLoaded(windows::About));
+        QCOMPARE(testing::modalInTheWay(study), nullptr);
+        QTest::mouseClick(menuWindow, Qt::LeftButton, {}, at);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(testing::windowsOnShow(), QStringList{windows::Chapters});
     }
 
     // The program turns an option on or off without choosing it; the learner's click chooses it
@@ -997,7 +1028,7 @@ private slots:
         QCOMPARE(firstTold.count() + secondTold.count(), 0);
 
         second->setValue(true);
-        QTest::mouseClick(first, Qt::LeftButton);
+        QVERIFY(testing::click(first));
         QVERIFY(first->isChecked() && !second->isChecked());
         QCOMPARE(firstTold.count(), 1);
         QCOMPARE(secondTold.count(), 0);
@@ -1035,9 +1066,9 @@ private slots:
                               option == key ? QStringLiteral("正确") : QStringLiteral("错误"));
             }
         };
-        QTest::mouseClick(first, Qt::LeftButton);
+        QVERIFY(testing::click(first));
         QVERIFY(testing::passed([&] { follows(key); }));
-        QTest::mouseClick(second, Qt::LeftButton);
+        QVERIFY(testing::click(second));
         QVERIFY(testing::passed([&] { follows(other); }));
         QSignalSpy told(first, &OptionButton::chosen);
         QVERIFY(testing::accessibleToggle(first));
@@ -1070,8 +1101,8 @@ private slots:
                 // Text typed over whatever the list holds, as a learner may type.
                 Forms::show(form);
                 FIND(ComboBox, list, form, name);
-                list->setFocus();
-                list->lineEdit()->selectAll();
+                QVERIFY(testing::click(list->lineEdit()));
+                QVERIFY(testing::key(list, Qt::Key_A, Qt::ControlModifier));
                 QVERIFY(testing::typeText(list, QStringLiteral("选择题")));
                 QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
                 QVERIFY(face);
@@ -1515,12 +1546,12 @@ private slots:
         for (const auto &[key, modifiers, to] : {std::tuple{Qt::Key_Tab, Qt::NoModifier, next},
                                                  std::tuple{Qt::Key_Backtab, Qt::ShiftModifier, previous}}) {
             const QString pressed = key == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab");
-            QTest::mouseClick(clickable, Qt::LeftButton, {}, QPoint(10, 10));
+            QVERIFY(testing::click(clickable, Qt::LeftButton, QPoint(10, 10)));
             QTRY_COMPARE(QApplication::focusWidget(), control);
             if (area ? !area->isReadOnly() : !line->isReadOnly())
-                QTest::keyClicks(control, QStringLiteral("ab"));
+                QVERIFY(testing::typeText(control, QStringLiteral("ab")));
             const QString before = text();
-            QTest::keyClick(control, key, modifiers);
+            QVERIFY(testing::key(control, key, modifiers));
             QVERIFY2(!text().contains(QLatin1Char('\t')), qPrintable(pressed + QStringLiteral(" typed: ") + text()));
             QCOMPARE(text(), before);
             QVERIFY2(QApplication::focusWidget() == w->control(to),
@@ -1563,7 +1594,7 @@ private slots:
         if (set) {
             QVERIFY(Forms::show(QStringLiteral("Form10")));
             FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
-            sets->setCurrentIndex(set - 1);
+            QVERIFY(testing::chooseInList(sets, sets->itemText(set - 1)));
             QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         } else {
             QVERIFY(Forms::show(form));
@@ -1581,12 +1612,12 @@ private slots:
         QCOMPARE(onControl(), order.first());
         QStringList forward, back;
         for (int i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(testing::key(w, Qt::Key_Tab));
             forward << onControl();
         }
         QCOMPARE(forward, order.mid(1) + order.mid(0, 1));
         for (int i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(testing::key(w, Qt::Key_Backtab, Qt::ShiftModifier));
             back << onControl();
         }
         QStringList reversed(order.rbegin(), order.rend());

@@ -696,11 +696,6 @@ private:
         });
     }
 
-    static void clickRow(QListWidget *list, int row)
-    {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
-
     // Each question of an exercise window in turn, and its commentary.
     [[nodiscard]] bool stepThrough(const QString &form, const QString &next, const QString &analyse, int count,
                                    const QString &variant)
@@ -730,12 +725,12 @@ private:
                     Forms::show(QStringLiteral("Form2"));
                     QVERIFY(testing::click(QStringLiteral("Form2"), QStringLiteral("Optton(%1)").arg(ci)));
                     FIND(QListWidget, sections, QStringLiteral("Form2"), QStringLiteral("List1"));
-                    clickRow(sections, si);
+                    QVERIFY(testing::clickRow(sections, si));
                     study::OperationWindow::enter(c.caption, s);
                     QVERIFY(check(QStringLiteral("Form7"), variant));
                     FIND(QListWidget, sets, QStringLiteral("Form7"), QStringLiteral("List1"));
                     for (int r = 0; r < sets->count(); ++r) {
-                        clickRow(sets, r);
+                        QVERIFY(testing::clickRow(sets, r));
                         const QString at = variant + QLatin1Char(' ') + sets->item(r)->text();
                         QVERIFY(check(QStringLiteral("Form7"), at));
                         for (int k = 0; k < 5; ++k) {
@@ -956,7 +951,7 @@ private:
                                                               : QString();
                 if (!typed.isEmpty()) {
                     FIND(TextBox, field, paper, boxName(1, b));
-                    field->setFocus();
+                    QVERIFY(testing::click(field));
                     QVERIFY(testing::typeText(field, typed));
                 }
                 columns << CardColumn{

@@ -356,12 +356,11 @@ xcb_window_t xWindow(const QString &form)
         QVERIFY(testing::click(QStringLiteral("Form59"), QStringLiteral("Command4")));
         FIND(ComboBox, sets, QStringLiteral("Form10"), QStringLiteral("Combo1"));
         QVERIFY(testing::chooseInList(sets, QStringLiteral("第一套")));
-        FIND(QWidget, computerBased, QStringLiteral("Form10"), QStringLiteral("Option2"));
-        QTest::mouseClick(computerBased, Qt::LeftButton);
+        QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Option2")));
         QVERIFY(testing::click(QStringLiteral("Form10"), QStringLiteral("Command2")));
         QVERIFY(testing::click(QStringLiteral("Form12"), QStringLiteral("Command2")));
         FIND(TextBox, ticket, QStringLiteral("Form14"), QStringLiteral("Text1"));
-        ticket->setFocus();
+        QVERIFY(testing::click(ticket));
         QVERIFY(testing::typeText(ticket, QStringLiteral("530846125836")));
         // "请问是否正确？": yes.
         setMessageBoxResponder([](const MsgRequest &) { return MsgAnswer::Yes; });
