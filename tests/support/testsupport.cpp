@@ -240,15 +240,22 @@ QWindow *keyEntry(QWidget *w, const std::source_location &at)
 }
 } // namespace
 
-bool click(QWidget *w, Qt::MouseButton button, std::optional<QPoint> point, Qt::KeyboardModifiers modifiers,
-           std::source_location at)
+// One mouse action through `w`'s window at `point` of `w`.
+static bool mouse(QTest::MouseAction action, QWidget *w, Qt::MouseButton button, const std::optional<QPoint> &point,
+                  Qt::KeyboardModifiers modifiers, const std::source_location &at)
 {
     QPoint p;
     QWindow *window = mouseEntry(w, point, &p, at);
     if (!window)
         return false;
-    QTest::mouseClick(window, button, modifiers, p);
+    QTest::mouseEvent(action, window, button, modifiers, p);
     return !QTest::currentTestFailed();
+}
+
+bool click(QWidget *w, Qt::MouseButton button, std::optional<QPoint> point, Qt::KeyboardModifiers modifiers,
+           std::source_location at)
+{
+    return mouse(QTest::MouseClick, w, button, point, modifiers, at);
 }
 
 bool click(const QString &form, const QString &name, std::source_location at)
@@ -259,32 +266,17 @@ bool click(const QString &form, const QString &name, std::source_location at)
 
 bool doubleClick(QWidget *w, std::source_location at)
 {
-    QPoint p;
-    QWindow *window = mouseEntry(w, {}, &p, at);
-    if (!window)
-        return false;
-    QTest::mouseDClick(window, Qt::LeftButton, {}, p);
-    return !QTest::currentTestFailed();
+    return mouse(QTest::MouseDClick, w, Qt::LeftButton, {}, {}, at);
 }
 
 bool press(QWidget *w, Qt::MouseButton button, std::optional<QPoint> point, std::source_location at)
 {
-    QPoint p;
-    QWindow *window = mouseEntry(w, point, &p, at);
-    if (!window)
-        return false;
-    QTest::mousePress(window, button, {}, p);
-    return !QTest::currentTestFailed();
+    return mouse(QTest::MousePress, w, button, point, {}, at);
 }
 
 bool release(QWidget *w, Qt::MouseButton button, std::optional<QPoint> point, std::source_location at)
 {
-    QPoint p;
-    QWindow *window = mouseEntry(w, point, &p, at);
-    if (!window)
-        return false;
-    QTest::mouseRelease(window, button, {}, p);
-    return !QTest::currentTestFailed();
+    return mouse(QTest::MouseRelease, w, button, point, {}, at);
 }
 
 bool rightPress(QWidget *w, std::source_location at)
