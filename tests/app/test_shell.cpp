@@ -30,10 +30,7 @@ const QString ticket = QStringLiteral("530846125836");
 {
     return testing::passed([&] {
         FIND(ComboBox, combo, chooser, QStringLiteral("Combo1"));
-        QVERIFY(testing::click(combo->lineEdit()));
-        QVERIFY(testing::key(combo, Qt::Key_A, Qt::ControlModifier));
-        QVERIFY(testing::key(combo, Qt::Key_Delete));
-        QVERIFY(testing::typeText(combo, text));
+        QVERIFY(testing::replaceText(combo, text));
     });
 }
 

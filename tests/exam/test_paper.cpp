@@ -81,13 +81,11 @@ Colour optionColour(int q, int i, std::source_location at = std::source_location
 {
     return clickNumber(q, at) && clickOption(q, i, at);
 }
-// Puts `text` into the box of blank b as a learner does: a click into the box, all it holds chosen
-// and deleted, then the text typed.
+// Puts `text` into the box of blank b as a learner does.
 [[nodiscard]] bool typeBlank(int b, const QString &text, std::source_location at = std::source_location::current())
 {
     TextBox *box = paperplaces::box(paper(), 1, b, at);
-    return box && click(box, Qt::LeftButton, {}, {}, at) && testing::key(box, Qt::Key_A, Qt::ControlModifier, at) &&
-           testing::key(box, Qt::Key_Delete, {}, at) && testing::typeText(box, text, at);
+    return box && testing::replaceText(box, text, at);
 }
 [[nodiscard]] bool previous() { return click(paperForm, QStringLiteral("Command1(0)")); }
 [[nodiscard]] bool next() { return click(paperForm, QStringLiteral("Command1(1)")); }

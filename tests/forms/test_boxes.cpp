@@ -128,9 +128,7 @@ private slots:
         QVERIFY(placeOn(chapters, screen));
         // No overview on show: the way into the exercises asks for a chapter first.
         FIND(TextArea, overview, windows::Chapters, QStringLiteral("Text1"));
-        QVERIFY(click(overview));
-        QVERIFY(testing::key(overview, Qt::Key_A, Qt::ControlModifier));
-        QVERIFY(testing::key(overview, Qt::Key_Delete));
+        QVERIFY(testing::replaceText(overview, QString()));
         COMPARE_SHOWN(windows::Chapters, QStringLiteral("Text1"), QString());
         testing::SeenBox seen;
         testing::answerNextBox(QStringLiteral("确定"), &seen);

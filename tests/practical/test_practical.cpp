@@ -45,10 +45,7 @@ void answerBoxes(QList<MsgAnswer> given)
 {
     return testing::passed([&] {
         FIND(TextBox, box, QStringLiteral("Form14"), QStringLiteral("Text1"));
-        QVERIFY(click(box));
-        QVERIFY(testing::key(box, Qt::Key_A, Qt::ControlModifier));
-        QVERIFY(testing::key(box, Qt::Key_Delete));
-        QVERIFY(testing::typeText(box, text));
+        QVERIFY(testing::replaceText(box, text));
     });
 }
 

@@ -59,6 +59,14 @@ QString formOf(int i)
 {
     return formOf(QString::fromLatin1(quizbook::quizChapters[i].group));
 }
+// The book's first chapter of a quiz window.
+int firstChapterOf(const QString &form)
+{
+    int i = 0;
+    while (formOf(i) != form)
+        ++i;
+    return i;
+}
 // The slot of question q (1..40) on a quiz window's answer card, by the book's map.
 QString slot(const QString &form, int q)
 {
@@ -305,7 +313,7 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
 {
     return testing::passed([&] {
         if (form == QLatin1String("Form48")) {
-            QVERIFY(pick(QStringLiteral("Form4"), quiz::banks(QStringLiteral("basics")).front().chapter));
+            QVERIFY(pick(QStringLiteral("Form4"), chapterName(firstChapterOf(form))));
             QVERIFY(click(form, QStringLiteral("Command1")));
             QVERIFY(click(QStringLiteral("Form3"), QStringLiteral("Command5")));
         }
@@ -314,14 +322,12 @@ std::optional<QString> reviewCaption(const QString &name, std::source_location a
     });
 }
 
-// Empties the chapter box with the keyboard: a click into it, all its text chosen and rubbed out.
+// Empties the chapter box with the keyboard: a click into it, all its text chosen and deleted.
 [[nodiscard]] bool emptyChapterBox(const QString &form)
 {
     return testing::passed([&] {
         FIND(ComboBox, combo, window(form), QStringLiteral("Combo1"));
-        QVERIFY(click(combo->lineEdit()));
-        QVERIFY(testing::key(combo, Qt::Key_A, Qt::ControlModifier));
-        QVERIFY(testing::key(combo, Qt::Key_Backspace));
+        QVERIFY(testing::replaceText(combo, QString()));
         QCOMPARE(combo->text(), QString());
     });
 }
@@ -621,9 +627,12 @@ private slots:
     {
         QFETCH(QString, form);
         QFETCH(QString, notice);
+        const int c = firstChapterOf(form);
+        const QString chapter = chapterName(c);
+        const int n = int(keysOf(c).size());
         const quiz::Bank &bank =
             quiz::banks(form == QLatin1String("Form4") ? QStringLiteral("vb") : QStringLiteral("basics")).front();
-        const int n = int(bank.questions.size());
+        QCOMPARE(bank.chapter, chapter); // the question shown is this bank's
         const bool end = notice == QLatin1String("end of the chapter");
         QVERIFY(toEmptyQuiz(form));
         QString hintForm = QStringLiteral("Form19"), expected;
@@ -635,7 +644,7 @@ private slots:
             hintForm = QStringLiteral("Form29");
             expected = text(noReviewChapterNotice);
         } else {
-            QVERIFY(pick(form, bank.chapter));
+            QVERIFY(pick(form, chapter));
             if (end) {
                 for (int q = 1; q <= n + 1; ++q)
                     QVERIFY(next(form));
@@ -651,7 +660,7 @@ private slots:
 
         FIND(ComboBox, combo, window(form), QStringLiteral("Combo1"));
         if (combo->text().isEmpty())
-            QVERIFY(pick(form, bank.chapter));
+            QVERIFY(pick(form, chapter));
         const int q = end ? n - 1 : 1;
         QVERIFY(end ? previous(form) : next(form));
         COMPARE_SHOWN(form, QStringLiteral("Text1"), bank.questions.at(q - 1).lines.join(QStringLiteral("\r\n")));
@@ -675,16 +684,16 @@ private slots:
     void openHintTakesTheNextNotice()
     {
         QFETCH(QString, form);
-        const quiz::Bank &bank =
-            quiz::banks(form == QLatin1String("Form4") ? QStringLiteral("vb") : QStringLiteral("basics")).front();
-        const int n = int(bank.questions.size());
+        const int c = firstChapterOf(form);
+        const QString chapter = chapterName(c);
+        const int n = int(keysOf(c).size());
         const QString noChapter = text(noChapterNotice), first = firstQuestionNotice(form);
         QVERIFY(toEmptyQuiz(form));
         QVERIFY(next(form));
         const QPointer<Form> open = Forms::find(QStringLiteral("Form19"));
         QVERIFY(hintShows(open, noChapter, Align::Center, QStringLiteral("no chapter")));
 
-        QVERIFY(pick(form, bank.chapter));
+        QVERIFY(pick(form, chapter));
         QVERIFY(previous(form));
         QVERIFY(hintShows(open, first, Align::Center, QStringLiteral("the first question after no chapter")));
         QVERIFY(emptyChapterBox(form));
@@ -696,7 +705,7 @@ private slots:
         QVERIFY(hintShows(open, first, Align::Center, QStringLiteral("both notices")));
         QCOMPARE(window(form)->quizQuestion(), std::int16_t(1));
 
-        QVERIFY(pick(form, bank.chapter));
+        QVERIFY(pick(form, chapter));
         for (int q = 1; q <= n + 1; ++q)
             QVERIFY(next(form));
         QCOMPARE(window(form)->quizQuestion(), std::int16_t(n));
@@ -910,10 +919,7 @@ private slots:
     {
         QFETCH(QString, form);
         if (form == QLatin1String("Form48")) {
-            int basics = 0;
-            while (formOf(basics) != form)
-                ++basics;
-            QVERIFY(pick(QStringLiteral("Form4"), chapterName(basics)));
+            QVERIFY(pick(QStringLiteral("Form4"), chapterName(firstChapterOf(form))));
         }
         QuizWindow *w = window(form);
         QVERIFY(w->isVisible());
@@ -1021,11 +1027,8 @@ private slots:
     // in a question's look; a Visual Basic review leaves the box as it was.
     void reviewBoxLookAcrossReviews()
     {
-        int basics = 0, vbChapter = 0;
-        while (formOf(basics) != QLatin1String("Form48"))
-            ++basics;
-        while (formOf(vbChapter) != QLatin1String("Form4"))
-            ++vbChapter;
+        const int basics = firstChapterOf(QStringLiteral("Form48")),
+                  vbChapter = firstChapterOf(QStringLiteral("Form4"));
         const QString designFace = text(quizbook::reviewBoxDesignFace),
                       questionFace = text(quizbook::reviewQuestionFace);
         QVERIFY2(QFontInfo(QFont(designFace)).family() != QFontInfo(QFont(questionFace)).family(),

@@ -338,6 +338,21 @@ const StepHints *bookHints(const QString &chapter, const QString &section, int s
     });
 }
 
+// The way through a section's questions in its exercise window: the window's "上一题" and
+// "下一题" (the fill-in window's are its own) and how many questions the book gives the section
+// there.
+struct Walk {
+    QString previous, next;
+    int questions = 0;
+};
+Walk walkOf(const QString &form, const QString &chapter, const QString &section)
+{
+    if (form == QLatin1String("Form5"))
+        return {QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), bookFillIns(chapter, section)};
+    return {QStringLiteral("cmd(0)"), QStringLiteral("cmd(1)"),
+            int(bookKeys(placeOf(chapter, section).chapter, section).size())};
+}
+
 QStringList itemsOf(const ComboBox *box)
 {
     QStringList all;
@@ -508,9 +523,7 @@ private slots:
         QList<MsgRequest> boxes;
         setMessageBoxResponder([&boxes](const MsgRequest &r) { boxes << r; return MsgAnswer::Ok; });
         FIND(TextArea, box, window(), QStringLiteral("Text1"));
-        QVERIFY(click(box));
-        QVERIFY(testing::key(box, Qt::Key_A, Qt::ControlModifier));
-        QVERIFY(testing::key(box, Qt::Key_Delete));
+        QVERIFY(testing::replaceText(box, QString()));
         COMPARE_FOUND(overview(), QString());
         CurrentQuestion = 5;
         QVERIFY(click(QStringLiteral("Form2"), QStringLiteral("Command1")));
@@ -531,9 +544,7 @@ private slots:
     {
         setMessageBoxResponder(nullptr);
         FIND(TextArea, box, window(), QStringLiteral("Text1"));
-        QVERIFY(click(box));
-        QVERIFY(testing::key(box, Qt::Key_A, Qt::ControlModifier));
-        QVERIFY(testing::key(box, Qt::Key_Delete));
+        QVERIFY(testing::replaceText(box, QString()));
         testing::SeenBox seen;
         bool iconShown = true;
         testing::answerNextBox(QStringLiteral("确定"), &seen, [&iconShown] {
@@ -1858,10 +1869,8 @@ private slots:
         const Place place = placeOf(chapter, section);
         QVERIFY(place.section >= 0);
         const bool fill = form == QLatin1String("Form5");
-        const QString previous = fill ? QStringLiteral("Command1(0)") : QStringLiteral("cmd(0)");
-        const QString next = fill ? QStringLiteral("Command1(1)") : QStringLiteral("cmd(1)");
+        const auto [previous, next, n] = walkOf(form, chapter, section);
         const QString keys = bookKeys(place.chapter, section);
-        const int n = fill ? bookFillIns(chapter, section) : int(keys.size());
 
         QVERIFY(enterExercises(chapter, section, kind));
         FIND_WINDOW(under, form);
@@ -1938,9 +1947,7 @@ private slots:
         const SetNotices *book = bookNotices(form, isBasics(place.chapter));
         QVERIFY(book);
         const QString start = QString::fromUtf8(book->start), end = QString::fromUtf8(book->end);
-        const QString previous = fill ? QStringLiteral("Command1(0)") : QStringLiteral("cmd(0)");
-        const QString next = fill ? QStringLiteral("Command1(1)") : QStringLiteral("cmd(1)");
-        const int n = fill ? bookFillIns(chapter, section) : int(bookKeys(place.chapter, section).size());
+        const auto [previous, next, n] = walkOf(form, chapter, section);
         QVERIFY(n >= 2);
 
         QVERIFY(enterExercises(chapter, section, fill ? QStringLiteral("填空题") : QString()));

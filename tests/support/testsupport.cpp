@@ -305,6 +305,14 @@ bool typeText(QWidget *w, const QString &text, std::source_location at)
     return !QTest::currentTestFailed();
 }
 
+bool replaceText(QWidget *w, const QString &text, std::source_location at)
+{
+    const auto *combo = qobject_cast<const QComboBox *>(w);
+    QWidget *face = combo && combo->lineEdit() ? combo->lineEdit() : w;
+    return click(face, Qt::LeftButton, {}, {}, at) && key(w, Qt::Key_A, Qt::ControlModifier, at) &&
+           key(w, Qt::Key_Delete, {}, at) && typeText(w, text, at);
+}
+
 static void collectEntries(const QJsonArray &controls, QList<QJsonObject> &into)
 {
     for (const QJsonValue &v : controls) {

@@ -116,6 +116,10 @@ std::optional<QString> shown(const QString &form, const QString &name,
 // Types a text key by key, Chinese characters included (as an input method delivers them), into
 // `w`, which must have the keyboard in its window.
 [[nodiscard]] bool typeText(QWidget *w, const QString &text, std::source_location at = std::source_location::current());
+// Puts `text` into the box `w` as a learner does: a click into it (into the text of a combo box),
+// all it holds chosen with Ctrl+A and deleted, then `text` typed; an empty `text` leaves it empty.
+[[nodiscard]] bool replaceText(QWidget *w, const QString &text,
+                               std::source_location at = std::source_location::current());
 // The window that blocks input to `w`'s window (an application-modal window, or a window-modal
 // one over it), or null.
 QWidget *modalInTheWay(const QWidget *w);
